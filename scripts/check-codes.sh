@@ -3,7 +3,8 @@
 # solvers share are compared by their names (exchange/SharedCodes.h), "st.PhaseChoice ==
 # kPhaseLiquid", never "st.PhaseChoice == 2"; so are the solvers' return codes
 # (exchange/SolverCodes.h) and the database core's codes of a record and a database file
-# (dbcore/Records.h).
+# (dbcore/Records.h). A set of shared codes is asked by its predicate, "IncludesLiquid(phases)",
+# never by the order of the codes' numbers, "phases > kPhaseVapour".
 #
 #   scripts/check-codes.sh [source folder]      (default: the project's src)
 #
@@ -13,7 +14,13 @@
 # in that file). Refused are
 #   - a comparison of a code with a number: one of == != <= >= (any spacing) or < > between
 #     blanks, the code on either side, the number decimal and optionally signed;
-#   - a `case` with a number in a switch on a code.
+#   - a `case` with a number in a switch on a code;
+#   - an order comparison (<= >= < >) of a code with a named code, the code on either side: the
+#     codes' numbers follow no meaning, and a code added to its table would fall into whichever
+#     set its number lands in (the return codes, `code`, excepted: their ranges are their classes);
+#   - a return code made from a number, ReturnCodeOf(93) or ReturnCode{93}, but where a name is
+#     given it: "constexpr ReturnCode kUnifacFileUnreadable{93};".
+# A local is a code too where its type is a code type ("const PhaseChoiceCode phases = ...").
 # `code` is the name the program gives a code it holds (a solver's return code, the code of a list
 # item or of a table row); only its sign may be asked with a number, code < 0 or code >= 0: a
 # negative return code is no code a solver defines, a negative key code no key that types.
@@ -68,17 +75,37 @@ function CodeLocals(n,    i, re, found, name) {
   }
   return found
 }
-# Prints each line of the file read that compares a code with a number or holds a `case` with a
-# number in a switch on a code, unless the file waits for names; the number of such lines.
-function Look(    i, names, value, compared, switchOn, depth, top, body, opens, line, faults) {
+# The names of the locals the file declares of a code type (but a return code), each after a "|".
+function TypedCodeLocals(n,    i, re, found, name) {
+  re = "(^|[^A-Za-z_0-9])[A-Z][A-Za-z0-9]*Code[ \t]+&?[ \t]*[A-Za-z_][A-Za-z_0-9]*[ \t]*="
+  found = ""
+  for (i = 1; i <= n; i++) {
+    if (!match(text[i], re)) continue
+    name = substr(text[i], RSTART, RLENGTH)
+    if (name ~ /ReturnCode[ \t]/) continue
+    sub(/^[^A-Za-z_]*[A-Z][A-Za-z0-9]*Code[ \t]+&?[ \t]*/, "", name)
+    sub(/[^A-Za-z_0-9].*$/, "", name)
+    found = found "|" name
+  }
+  return found
+}
+# Prints each line of the file read that compares a code with a number, asks a set of codes by
+# their order, makes a return code of a number or holds a `case` with a number in a switch on a
+# code, unless the file waits for names; the number of such lines.
+function Look(    i, names, ordered, value, compared, orderCompared, switchOn, depth, top, body, opens, line, faults) {
   names = fields CodeLocals(count)
+  ordered = orderedFields CodeLocals(count) TypedCodeLocals(count)
   value = "(^|[^A-Za-z_0-9])(" names ")" index_
   compared = value compare number end_ "|" start_ number compare path_ "(" names ")" index_ end_
+  orderCompared = "(^|[^A-Za-z_0-9])(" ordered ")" index_ order named end_ "|" start_ named order path_ "(" ordered ")" \
+                  index_ end_
   switchOn = "(^|[^A-Za-z_0-9])switch[ \t]*\\(([^{]*[^A-Za-z_0-9])?(" names ")" index_ end_
   depth = top = faults = 0
   for (i = 1; i <= count; i++) {
     line = text[i]
-    if (Matches(WithoutSignTests(line), compared) || (top > 0 && depth == body[top] && Matches(line, numberedCase))) {
+    if (Matches(WithoutSignTests(line), compared) || Matches(line, orderCompared) ||
+        (Matches(line, returnCodeOfNumber) && !Matches(line, namedReturnCode)) ||
+        (top > 0 && depth == body[top] && Matches(line, numberedCase))) {
       if (!(file in waits)) print folder "/" file ":" i ":" raw[i]
       faults++
     }
@@ -102,6 +129,10 @@ BEGIN {
   number = "-?[0-9][0-9.]*"
   compare = "([ \t]*(==|!=|<=|>=)[ \t]*|[ \t]+(<|>)[ \t]+)"
   numberedCase = "^[ \t]*case[ \t]+-?[0-9]"
+  order = "([ \t]*(<=|>=)[ \t]*|[ \t]+(<|>)[ \t]+)"
+  named = "([A-Za-z_][A-Za-z0-9_]*::)*k[A-Z][A-Za-z0-9_]*"
+  returnCodeOfNumber = "(^|[^A-Za-z_0-9])(ReturnCodeOf[ \t]*\\(|ReturnCode[ \t]*[({]|static_cast<[ \t]*ReturnCode[ \t]*>[ \t]*\\()[ \t]*[-+]?[0-9]"
+  namedReturnCode = "^[ \t]*(inline[ \t]+)?constexpr[ \t]+ReturnCode[ \t]+k[A-Za-z0-9_]*[ \t]*\\{[ \t]*-?[0-9]+[ \t]*\\}[ \t]*;"
   n = split(waiting, w, " ")
   for (i = 1; i <= n; i++) waits[w[i]] = 1
   file = ""
@@ -122,12 +153,18 @@ FNR == 1 {
 END { LookAtFileRead() }
 AWK
 
+# The fields whose codes are asked by their order nowhere: every one but the return codes.
+ordered=()
+for field in "${fields[@]}"; do [ "$field" = code ] || ordered+=("$field"); done
+
 found=$(find "$folder" -name '*.h' -o -name '*.cpp' | sort | tr '\n' '\0' |
-  xargs -0 awk -v folder="$folder" -v fields="$(IFS='|'; echo "${fields[*]}")" -v waiting="${waiting[*]}" "$program")
+  xargs -0 awk -v folder="$folder" -v fields="$(IFS='|'; echo "${fields[*]}")" \
+    -v orderedFields="$(IFS='|'; echo "${ordered[*]}")" -v waiting="${waiting[*]}" "$program")
 if [ -n "$found" ]; then
   echo "$found"
-  echo "A code is handled by a bare number above: name it (exchange/SharedCodes.h, exchange/SolverCodes.h,"
-  echo "project/Codes.h, dbcore/Records.h) and compare it by its name."
+  echo "A code is handled by a bare number, or a set of codes by their order, above: name it"
+  echo "(exchange/SharedCodes.h, exchange/SolverCodes.h, project/Codes.h, dbcore/Records.h) and compare it"
+  echo "by its name, or ask the set by its predicate beside the codes."
   exit 1
 fi
 echo "Shared codes by name."

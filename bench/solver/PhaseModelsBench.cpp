@@ -88,9 +88,9 @@ BENCHMARK(BM_Equilibrium12SubstancesRealGas)
 // The task of the second stage once the run has gone through both (the benchmark is skipped when
 // the stage ends without values).
 Stage2Task TaskOfRun(qv::test::SolverRun& run, benchmark::State& state) {
-  const int code = run.Both();
+  const qv::ReturnCode code = run.Both();
   if (!qv::solverfiles::stage2::HasValues(code))
-    state.SkipWithError(("second stage code " + std::to_string(code)).c_str());
+    state.SkipWithError(("second stage code " + std::to_string(qv::CodeNumber(code))).c_str());
   std::string bytes;
   qv::ReadFileBytes(run.dir.str() + "/TO_DAL2.DAT", bytes);
   Stage2Task task;

@@ -119,16 +119,17 @@ BENCHMARK(BM_ByExtents12Substances10Reactions)->Unit(benchmark::kMicrosecond);
 // the working database for the second stage timed below. Skips the benchmark (false) unless both
 // stages gave their values.
 bool Prepared(SolverRun& run, benchmark::State& state) {
-  const int code = run.st.NoDbProject ? run.Stage2() : run.Both();
+  const qv::ReturnCode code = run.st.NoDbProject ? run.Stage2() : run.Both();
   if (qv::test::ValuesComplete(code)) return true;
-  state.SkipWithError(("the run to time ended with code " + std::to_string(code) + ": " + run.reason).c_str());
+  state.SkipWithError(
+      ("the run to time ended with code " + std::to_string(qv::CodeNumber(code)) + ": " + run.reason).c_str());
   return false;
 }
 
 // Skips the benchmark (false) unless the second stage it times gave its values.
-bool Succeeded(int code, benchmark::State& state) {
+bool Succeeded(qv::ReturnCode code, benchmark::State& state) {
   if (qv::test::ValuesComplete(code)) return true;
-  state.SkipWithError(("the timed second stage ended with code " + std::to_string(code)).c_str());
+  state.SkipWithError(("the timed second stage ended with code " + std::to_string(qv::CodeNumber(code))).c_str());
   return false;
 }
 
@@ -262,7 +263,7 @@ bool RunProcess(const std::string& program, const std::string& folder) {
 }
 
 // The code the last second stage in the folder of `run` wrote.
-int ResultCode(const SolverRun& run) {
+qv::ReturnCode ResultCode(const SolverRun& run) {
   qv::solverfiles::FromDl2Head head;
   return qv::solverfiles::ParseFromDl2Head(run.File(qv::solverfiles::kFromDl2), run.st.KompCount,
                                            run.st.ActiveReactionCount, head);

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   st.GEModel = (flags & 0x40) ? qv::kGeIdealMixture : qv::kGeWilson;
   st.ReactionCount = st.ActiveReactionCount;
   if (st.PureS.size() > 1) st.PureS[1] = st.AnyPureS = flags & 0x80;
-  const int code = qv::ReadFromDl2Text(st, bytes);
+  const qv::ReturnCode code = qv::ReadFromDl2Text(st, bytes);
   st.Solver2Failed = qv::IsStage2Error(code);
   qv::ComputePhaseSums(st);
   const qv::ReactionRowsView rows = qv::BuildReactionRows(st, code);

@@ -125,7 +125,7 @@ std::string CpRangeWarning(const ProjectState& st) {
 }
 
 std::string SupercriticalRefusal(const ProjectState& st) {
-  if (st.TcritCheckAus || st.PhaseChoice <= kPhaseVapour) return "";
+  if (st.TcritCheckAus || !IncludesLiquid(st.PhaseChoice)) return "";
   int withAmount = 0, supercritical = 0, withoutHenry = 0;
   std::string list;
   const double T = RoundToSingle(st.T_Input);
@@ -185,7 +185,7 @@ StartCheck CheckCalculationStart(Env& env, const StartInput& in) {
     check.skipFirstStage = true;
     return check;
   }
-  if (st.PhaseChoice > kPhaseVapour) {
+  if (IncludesLiquid(st.PhaseChoice)) {
     if (const std::string text = SupercriticalRefusal(st); !text.empty() && Stop(check, NotPossible(text)))
       return check;
     const CondensedPhases prepared = PrepareCondensedPhases(st);
@@ -228,7 +228,7 @@ StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInpu
   }
 
   if (IsNonIsothermal(st.ReakTyp) || st.ManualK) RunSolver2(env, runner, hooks.secondStageRunning);
-  if (st.ReakTyp <= kIsothermalIsochoric) st.T_Calc = st.T_Input;
+  if (!FindsEndConditions(st.ReakTyp)) st.T_Calc = st.T_Input;
 
   if (startStateOnly) {
     const Solver2Outcome start = RunSolver2(env, runner, hooks.secondStageRunning);

@@ -353,7 +353,7 @@ std::string StartStateCaption(ReactionTypeCode reactionType) {
   }
 }
 
-bool StartStateAvailable(const ProjectState& st) { return !(st.NoDbProject && st.PhaseChoice > kPhaseLiquid); }
+bool StartStateAvailable(const ProjectState& st) { return !(st.NoDbProject && st.PhaseChoice == kPhaseVapourLiquid); }
 
 std::pair<std::string, std::string> StartStateTips(StateDefinitionCode stateDefinition) {
   if (StartsAsPure(stateDefinition))
@@ -374,7 +374,7 @@ Outcome ApplyPhaseChoice(Env& env, int index) {
                    "and homogeneous incompressible liquid phase is possible." + kCrLf +
                    "(additional pure-substance phase possible)");
   }
-  if (st.ReakTyp != kIsothermalIsobaric) {
+  if (!TakesVapourAndLiquid(st.ReakTyp)) {
     st.PhaseChoice = kPhaseVapour;
     return Refusal(
         "In the case \"two-phase equilibrium L - V\"  in the moment only isothermal-isobaric calculation possible");
@@ -395,16 +395,16 @@ Outcome ApplyReactionType(Env& env, int index) {
   Outcome outcome;
   if (index < 0 || index >= static_cast<int>(ReactionTypeItems().size())) return outcome;
   st.ReakTyp = CodeOfItem<ReactionTypeCode>(ReactionTypeItems()[Idx(index)].code);
-  if (st.ReakTyp > kIsothermalIsochoric && st.NoDbProject) {
+  if (!ComputedWithoutDatabase(st.ReakTyp) && st.NoDbProject) {
     outcome.Then(Refusal("for calculation without database only the variants " + st.NL +
                          "isothermal-isobaric and isothermal-isochoric are possible"));
     st.ReakTyp = kIsothermalIsobaric;
   }
-  if (st.ReakTyp > kIsothermalIsobaric && st.PhaseChoice == kPhaseVapourLiquid) {
+  if (!TakesVapourAndLiquid(st.ReakTyp) && st.PhaseChoice == kPhaseVapourLiquid) {
     outcome.Then(Refusal("In the case \"Two-phase equilibrium L - V\"  only isothermal-isobaric calculation possible"));
     st.ReakTyp = kIsothermalIsobaric;
   }
-  if (st.ReakTyp > kIsothermalIsochoric) {
+  if (!TakesManualK(st.ReakTyp)) {
     if (st.ManualK)
       outcome.Tell(
           {"For non-isothermal reactions the specification of delta(R)G0- or K resp. by the user is "

@@ -273,22 +273,25 @@ void WriteToDal2(const ProjectState& st, Dialogs& dlg) {
   WriteInputFile(st, kToDal2, ToDal2Lines, "error to_DAL2", dlg);
 }
 
-int ReadFromDl2(ProjectState& st) {
+ReturnCode ReadFromDl2(ProjectState& st) {
   std::string bytes;
   if (!ReadResultFile(st, kFromDl2, bytes)) return runcode::kNoResult;
   return ReadFromDl2Text(st, bytes);
 }
 
-int ReadFromDl2Text(ProjectState& st, std::string_view bytes) { return ReadFromDl2Lines(st, SplitLines(bytes)); }
+ReturnCode ReadFromDl2Text(ProjectState& st, std::string_view bytes) { return ReadFromDl2Lines(st, SplitLines(bytes)); }
 
-int ReadFromDl2Lines(ProjectState& st, std::vector<std::string> lines, std::string* unread) {
+ReturnCode ReadFromDl2Lines(ProjectState& st, std::vector<std::string> lines) {
+  return ReadFromDl2Head(st, std::move(lines)).code;
+}
+
+Stage2HeadRead ReadFromDl2Head(ProjectState& st, std::vector<std::string> lines) {
   const int N = std::max(st.KompCount, 0), R = std::max(st.ActiveReactionCount, 0);
   files::FromDl2Head h;
-  int fileCode = files::kIntNotRead;
-  const int code = files::ParseFromDl2Head(std::move(lines), N, R, h, &fileCode);
-  if (unread) *unread = h.unread;
+  std::optional<ReturnCode> fileCode;
+  const ReturnCode code = files::ParseFromDl2Head(std::move(lines), N, R, h, &fileCode);
   // No code, or an error code: every result value stays as it was.
-  if (fileCode == files::kIntNotRead || !files::stage2::HasValues(fileCode)) return code;
+  if (!fileCode || !files::stage2::HasValues(*fileCode)) return {code, std::move(h.unread)};
   if (h.phaseState) st.PhaseStateEqu = *h.phaseState;
   if (st.PhaseChoice == kPhaseUnset) st.PhaseChoice = kPhaseVapour;
   Take(h.T, st.T_Calc);
@@ -329,7 +332,7 @@ int ReadFromDl2Lines(ProjectState& st, std::vector<std::string> lines, std::stri
                             std::pair{h.dU, &st.DeltaU}})
     Take(read, *into);
   for (std::size_t k = 0; k < st.EffValues.size(); ++k) Take(h.effValues[k], st.EffValues[k]);
-  return code;
+  return {code, std::move(h.unread)};
 }
 
 }  // namespace qv

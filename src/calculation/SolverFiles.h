@@ -34,16 +34,9 @@ void WriteToDal1(const ProjectState& st, Dialogs& dlg);
 // task's: the task file carries 7 significant digits.
 constexpr double kSameCondition = 1e-6;
 
-// Codes the main program gives itself (the solvers' own codes are read from their files).
-namespace runcode {
-constexpr int kStage1NotStarted = 10;  // the first solver could not be run
-constexpr int kUnreadable = 99;        // the result file ends early or holds a bad value
-constexpr int kNoResult = 100;         // no result: not started, time limit, no result file
-}  // namespace runcode
-
 // What the first stage returned.
 struct Stage1Run {
-  int code = 0;
+  ReturnCode code = solverfiles::stage1::kOk;
   std::vector<int> codes;                   // per-substance codes, 1..N
   std::vector<double> tail1, tail2, tail3;  // the three trailing values per substance, 1..N
   std::string reason;                       // the solver's own line saying what went wrong, if any
@@ -73,12 +66,17 @@ void WriteToDal2(const ProjectState& st, Dialogs& dlg);
 // Reads the numeric head of FROM_DL2.DAT into the result values and returns the solver's code
 // (100 when the file cannot be opened, 99 when the head cannot be read to its end). An error code
 // 2 to 100 leaves every result value as it was.
-int ReadFromDl2(ProjectState& st);
+ReturnCode ReadFromDl2(ProjectState& st);
 
-// The same on the file's bytes, and on its lines; with 99, `unread` receives the value that stopped
-// the reader and its line ("line 9: temperature").
-int ReadFromDl2Text(ProjectState& st, std::string_view bytes);
-int ReadFromDl2Lines(ProjectState& st, std::vector<std::string> lines, std::string* unread = nullptr);
+// The same on the file's bytes, and on its lines.
+ReturnCode ReadFromDl2Text(ProjectState& st, std::string_view bytes);
+ReturnCode ReadFromDl2Lines(ProjectState& st, std::vector<std::string> lines);
+// The same with why a file that cannot be read to its end stopped the reader.
+struct Stage2HeadRead {
+  ReturnCode code;
+  std::string unread;  // with 99: the value that stopped the reader and its line ("line 9: temperature")
+};
+Stage2HeadRead ReadFromDl2Head(ProjectState& st, std::vector<std::string> lines);
 
 // The solver files' names.
 using solverfiles::kFromDl1;

@@ -61,15 +61,17 @@ std::uintmax_t FreeBytes(const std::string& folder) {
   return ec ? std::numeric_limits<std::uintmax_t>::max() : space.available;
 }
 
-constexpr int kWarningOffset = 100;
-bool IsMappedWarning(int code) { return solverfiles::stage2::IsConvergenceWarning(code + kWarningOffset); }
+// A solver may write the convergence warnings in their short form, 62 to 65 for 162 to 165.
+constexpr int kShortFormOffset = 100;
 
-// The first line of a result file as a code; false when it is none.
-bool HeadCode(const std::vector<std::string>& lines, int& code) {
+// The first line of a result file as a code, a convergence warning in its short form as that
+// warning; nullopt when it is none.
+std::optional<ReturnCode> HeadCode(const std::vector<std::string>& lines) {
   long long value = 0;
-  if (lines.empty() || !ParseInteger(lines[0], value, -32768, 32767)) return false;
-  code = static_cast<int>(value);
-  return true;
+  if (lines.empty() || !ParseInteger(lines[0], value, -32768, 32767)) return std::nullopt;
+  const int number = static_cast<int>(value);
+  const ReturnCode longForm = ReturnCodeOf(number + kShortFormOffset);
+  return solverfiles::stage2::IsConvergenceWarning(longForm) ? longForm : ReturnCodeOf(number);
 }
 
 // The first negative amount of the result the state now holds, naming its substance and phase;
@@ -290,23 +292,23 @@ Stage2Run SolverRunner::RunSecondStage() {
 Stage2Run ReadSecondStageResult(ProjectState& st, std::string_view bytes) {
   std::vector<std::string> lines = SplitLines(bytes);  // the one split of the file
   Stage2Run run;
-  int head = 0;
-  if (!HeadCode(lines, head)) {
+  const std::optional<ReturnCode> head = HeadCode(lines);
+  if (!head) {
     run.code = runcode::kUnreadable;
     run.reason = LineMessage(1, "return code");
     return run;
   }
-  if (head < 0) {  // an error: the values after it are not the result of this task
-    run.code = head;
+  if (IsNegative(*head)) {  // an error: the values after it are not the result of this task
+    run.code = *head;
     run.reason = SolverReasonLine(lines);
     return run;
   }
-  // The convergence warnings are told in the short form; read as warnings, their values count.
-  if (IsMappedWarning(head)) lines[0] = PrintInteger(head + kWarningOffset);
+  // A convergence warning told in the short form is read as the warning: its values count.
+  lines[0] = PrintInteger(CodeNumber(*head));
   // Taken before the reader takes the lines.
   std::string reasonLine = SolverReasonLine(lines), closingLine = solverfiles::FromDl2ClosingLine(lines);
-  std::string unread;
-  run.code = ReadFromDl2Lines(st, std::move(lines), &unread);
+  Stage2HeadRead read = ReadFromDl2Head(st, std::move(lines));
+  run.code = read.code;
   if (solverfiles::stage2::HasValues(run.code))
     if (std::optional<std::string> noResult = NoResultText(st)) {
       run.code = runcode::kUnreadable;
@@ -314,8 +316,8 @@ Stage2Run ReadSecondStageResult(ProjectState& st, std::string_view bytes) {
       return run;
     }
   // A file that cannot be read to its end: the value that stopped the reader is the reason.
-  if (!unread.empty())
-    run.reason = std::move(unread);
+  if (!read.unread.empty())
+    run.reason = std::move(read.unread);
   else if (!solverfiles::stage2::HasValues(run.code))
     run.reason = std::move(reasonLine);
   else if (solverfiles::stage2::NamesItsFindings(run.code))

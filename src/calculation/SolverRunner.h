@@ -71,7 +71,7 @@ struct SolverLimits {
 
 // What the second stage returned, before any message is made of it.
 struct Stage2Run {
-  int code = 0;
+  ReturnCode code = solverfiles::stage2::kOk;
   // The solver's own line after an error code, or its closing line naming what it found beside a
   // warning or hint that has one (exchange/SolverCodes.h), when it wrote one.
   std::string reason;

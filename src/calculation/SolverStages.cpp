@@ -38,8 +38,8 @@ std::string WithoutFinalLineEnd(std::string text) {
 }
 
 // A code this version does not know: named, never an empty box.
-std::string UnknownCodeText(const char* program, int code) {
-  return std::string(program) + " ended with the return code " + std::to_string(code) + "," + kCrLf +
+std::string UnknownCodeText(const char* program, ReturnCode code) {
+  return std::string(program) + " ended with the return code " + std::to_string(CodeNumber(code)) + "," + kCrLf +
          "which this version of the program does not know.";
 }
 
@@ -94,7 +94,7 @@ const std::string kLowHeatCapacity =
            "-  2-atomic molecules:   cp(iG) = (5/2)R + R = 29,1 kJ/kmol/K",
            "- >2-atomic molecules:   cp(iG) = (6/2)R + R = 33,3 kJ/kmol/K"});
 
-std::string Stage1ErrorText(int code, const std::vector<int>& codes, int n) {
+std::string Stage1ErrorText(ReturnCode code, const std::vector<int>& codes, int n) {
   const auto both = [&](int a) { return [a](int c) { return c == a || c == 3; }; };
   switch (code) {
     case stage1::kNoResult: return "no result obtained" + kCrLf;
@@ -120,7 +120,7 @@ std::string Stage1ErrorText(int code, const std::vector<int>& codes, int n) {
   }
 }
 
-std::string Stage1WarningText(int code, const std::vector<int>& codes, int n, VapourModelCode vapourModel) {
+std::string Stage1WarningText(ReturnCode code, const std::vector<int>& codes, int n, VapourModelCode vapourModel) {
   const std::string q = BelowCriticalVolume(vapourModel);
   const auto either = [](int a) { return [a](int c) { return c == a || c == 5; }; };
   switch (code) {
@@ -168,7 +168,7 @@ std::string NoCompositionText(const ProjectState& st) {
   return text;
 }
 
-std::string PhaseBoundaryText(int code, const ProjectState& st) {
+std::string PhaseBoundaryText(ReturnCode code, const ProjectState& st) {
   const std::string pLV = "Calculated vapour pressure: p(LV)/kPa = " + StrNumber(st.P_LV);
   if (code == stage2::kHomogeneousVapour)
     return Lines({"VLE calculation in subroutine NEWTON", "but p < p(VL) => homogeneous V-Phase.", "", pLV,
@@ -180,32 +180,28 @@ std::string PhaseBoundaryText(int code, const ProjectState& st) {
 }
 
 // The fixed texts of the second stage by code.
-const std::map<int, std::string>& Solver2Texts() {
-  static const std::map<int, std::string> texts = {
+const std::map<ReturnCode, std::string>& Solver2Texts() {
+  static const std::map<ReturnCode, std::string> texts = {
       {stage2::kTemperaturePressure, "error when opening/reading the file TO_DAL2.DAT (T,p = 0)"},
-      {3, "error when reading the file TRAVDA00.Z06"},
+      {codes2::kDatabaseNotRead, "error when reading the file TRAVDA00.Z06"},
       {stage2::kActivityDataWrong, Lines({"Data for the calculation of activity coefficients are not correct.",
                                           "(WILSON/PORTER or UNIQUAC resp.)"})},
-      {5, "error in subroutine ERGOUT"},
-      {7, "relation p(VL) < p < p(LV) not fulfilled (UP VLEDAT)"},
+      {codes2::kResultsNotWritten, "error in subroutine ERGOUT"},
+      {codes2::kPressureOutsideTwoPhases, "relation p(VL) < p < p(LV) not fulfilled (UP VLEDAT)"},
       {stage2::kNoEquilibrium, Lines({"calculation of the chemical equilibrium is not possible",
                                       "in the subroutine NEWTON or NAPHTALI resp."})},
-      {20, "number of T,p-iterations exceeds maximum (mixture)"},
-      {21, "number of T,p-iterations exceeds maximum (pure substances)"},
+      {codes2::kTpIterationsMixture, "number of T,p-iterations exceeds maximum (mixture)"},
+      {codes2::kTpIterationsPure, "number of T,p-iterations exceeds maximum (pure substances)"},
       {stage2::kUnifacFileMissing, "UNIFAC-parameter file not found"},
-      {31, "error when writing the file UNIFAC.INP"},
+      {codes2::kUnifacInputNotWritten, "error when writing the file UNIFAC.INP"},
       {stage2::kModelDataMissing, "caloric data not complete"},
-      {72, "criterion for convergence not reached (pure substances)"},
-      {73, "criterion for convergence not reached (pure substances)"},
-      {74, "criterion for convergence not reached (pure substances)"},
-      {75, "criterion for convergence not reached (pure substances)"},
-      {81, "error when writing the modified file TO_DAL2.MOD "},
-      {82, "not all binary sub-systems found in the file WW_PARAM.BIN"},
-      {83, "error when reading the parameter-file WW_PARAM.BIN"},
+      {codes2::kModifiedTaskNotWritten, "error when writing the modified file TO_DAL2.MOD "},
+      {codes2::kBinarySystemsMissing, "not all binary sub-systems found in the file WW_PARAM.BIN"},
+      {codes2::kBinaryFileUnreadable, "error when reading the parameter-file WW_PARAM.BIN"},
       {stage2::kTaskUnreadable, "error when opening/reading the file TO_DAL2.DAT"},
       {stage2::kDatabaseUnreadable, "error when opening/reading the file TRAVDA00.Z06"},
       {stage2::kUnifacFileUnreadable, "error when opening/reading the UNIFAC file"},
-      {94, "error when opening/reading the interaction-parameter file"},
+      {codes2::kInteractionFileUnreadable, "error when opening/reading the interaction-parameter file"},
       {runcode::kUnreadable, "error when reading FROM_DL2.DAT"},
       {runcode::kNoResult, Lines({"error occured (No return-file FROM_DL2.DAT)", "",
                                   "Note: If your computer is much slower now than before",
@@ -222,9 +218,10 @@ const std::map<int, std::string>& Solver2Texts() {
       {stage2::kInteractionsZero,
        Lines({"Despite of selected options \"L-phase real\" and/or", "\"gas phase/k(ij) input\" was calculated using ",
               "interaction param(ij) = 0"})},
-      {105, Lines({"Using NAPHTALI's method the calculation of the", "equilibrium composition is possible but not the ",
-                   "calculation of the extents of reaction Xi(equ)"})},
-      {106, "problems when writing the files proj_nam.ngi, proj_nam.xgi"},
+      {codes2::kNoExtentsOfReaction,
+       Lines({"Using NAPHTALI's method the calculation of the", "equilibrium composition is possible but not the ",
+              "calculation of the extents of reaction Xi(equ)"})},
+      {codes2::kGibbsFilesNotWritten, "problems when writing the files proj_nam.ngi, proj_nam.xgi"},
       {codes2::kCpBeyondRange, Lines({"Exceeding the valid range of the cp-function (esp. in the case",
                                       "of the polynomial equation) can cause a considerable error of the calculated",
                                       " results (end temperature, equilibrium constants).",
@@ -258,7 +255,7 @@ const std::map<int, std::string>& Solver2Texts() {
   return texts;
 }
 
-std::string Solver2Text(int code, const ProjectState& st, const std::string& reason) {
+std::string Solver2Text(ReturnCode code, const ProjectState& st, const std::string& reason) {
   if (code == stage2::kNoComposition) return NoCompositionText(st);
   if (code == stage2::kHomogeneousVapour || code == stage2::kHomogeneousLiquid) return PhaseBoundaryText(code, st);
   if (code == stage2::kNotAvailable)
@@ -267,8 +264,10 @@ std::string Solver2Text(int code, const ProjectState& st, const std::string& rea
                : Lines({"Not computed in this version of the solver:", VisibleExcerpt(reason, kLongestSolverLine)});
   // After an error the solver's line says why; a warning's closing line only where it names what
   // the solver found.
-  const bool error = !codes2::HasValues(code) || code < 0;
+  const bool error = !codes2::HasValues(code) || IsNegative(code);
   const std::string shownReason = error || codes2::NamesItsFindings(code) ? reason : std::string();
+  if (codes2::IsPureNotConverged(code))
+    return WithReason("criterion for convergence not reached (pure substances)", shownReason);
   const auto& texts = Solver2Texts();
   if (auto it = texts.find(code); it != texts.end()) return WithReason(it->second, shownReason);
   return WithReason(UnknownCodeText(kStage2Program, code), shownReason);
@@ -293,9 +292,9 @@ Stage1Run RunStage1(Env& env, SolverRunner& runner) {
   return run;
 }
 
-Outcome Stage1Outcome(int code, const std::vector<int>& codes, int substances, VapourModelCode vapourModel,
+Outcome Stage1Outcome(ReturnCode code, const std::vector<int>& codes, int substances, VapourModelCode vapourModel,
                       const std::string& reason) {
-  const std::string number = std::to_string(code);
+  const std::string number = std::to_string(CodeNumber(code));
   if (code == solverfiles::stage1::kOk) return {};
   if (!solverfiles::stage1::HasValues(code))
     return Outcome::Refused({WithReason(Stage1ErrorText(code, codes, substances), reason),
@@ -330,7 +329,8 @@ std::string PurePhaseHints(const ProjectState& st, const std::vector<int>& codes
 
 }  // namespace
 
-Outcome Stage1Outcome(const ProjectState& st, int code, const std::vector<int>& codes, const std::string& reason) {
+Outcome Stage1Outcome(const ProjectState& st, ReturnCode code, const std::vector<int>& codes,
+                      const std::string& reason) {
   Outcome outcome = Stage1Outcome(code, codes, st.KompCount, st.VapourModel, reason);
   if (code != solverfiles::stage1::kDataMissing || outcome.messages.empty()) return outcome;
   bool everyOneServed = true;
@@ -341,15 +341,15 @@ Outcome Stage1Outcome(const ProjectState& st, int code, const std::vector<int>& 
   return outcome;
 }
 
-Solver2Class ClassOfSolver2Code(int code) {
+Solver2Class ClassOfSolver2Code(ReturnCode code) {
   if (code == stage2::kOk) return Solver2Class::Success;
-  if (code < 0 || !stage2::HasValues(code)) return Solver2Class::Error;
+  if (IsNegative(code) || !stage2::HasValues(code)) return Solver2Class::Error;
   if (code <= stage2::kLastWarning) return Solver2Class::Warning;  // 1, and 101 up to the last warning
   return Solver2Class::Hint;
 }
 
-Message Solver2Message(int code, const ProjectState& st, const std::string& reason) {
-  const std::string number = std::to_string(code);
+Message Solver2Message(ReturnCode code, const ProjectState& st, const std::string& reason) {
+  const std::string number = std::to_string(CodeNumber(code));
   switch (ClassOfSolver2Code(code)) {
     case Solver2Class::Success: return {};
     case Solver2Class::Error:

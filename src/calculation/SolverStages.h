@@ -25,27 +25,28 @@ Stage1Run RunStage1(Env& env, SolverRunner& runner);
 // with its message, a warning (above 100) lets it go on with its message, 0 says nothing.
 // `codes` are the per-substance codes, 1..N; `reason`, the solver's own line, follows the code's
 // text. A code this version does not know is named.
-Outcome Stage1Outcome(int code, const std::vector<int>& codes, int substances, VapourModelCode vapourModel,
+Outcome Stage1Outcome(ReturnCode code, const std::vector<int>& codes, int substances, VapourModelCode vapourModel,
                       const std::string& reason = {});
 // The same for the project's calculation, with what the project adds: where data are missing
 // (code 40) for a substance whose only heat capacity is that of the solid or the liquid, the
 // message says which pure phase to tick for it instead of sending the user to the database.
-Outcome Stage1Outcome(const ProjectState& st, int code, const std::vector<int>& codes, const std::string& reason = {});
+Outcome Stage1Outcome(const ProjectState& st, ReturnCode code, const std::vector<int>& codes,
+                      const std::string& reason = {});
 
 // The message class of a second-stage code.
 enum class Solver2Class { Success, Error, Warning, Hint };
-Solver2Class ClassOfSolver2Code(int code);
+Solver2Class ClassOfSolver2Code(ReturnCode code);
 
 // What a second-stage run returns: the code and, for every code but 0, its message.
 struct Solver2Outcome {
-  int code = 0;
+  ReturnCode code = solverfiles::stage2::kOk;
   Message message;
 };
 
 // The message of a second-stage code; `reason` is the solver's own line after an error code (shown
 // after the code's text), or the closing line of a result that names what the solver found. A
 // code this version does not know is named.
-Message Solver2Message(int code, const ProjectState& st, const std::string& reason = {});
+Message Solver2Message(ReturnCode code, const ProjectState& st, const std::string& reason = {});
 
 // The second stage once: the conditions window's caption says that the stage runs (through
 // `running`, told true before the start and false afterwards); after an error (codes 2 to 100 and

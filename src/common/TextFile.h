@@ -174,10 +174,6 @@ class FieldReader {
   // "line 7: temperature": the value that stopped the reader and the line it stands in ("line 11:
   // CAS number too long" for a text longer than its field).
   std::string Why() const;
-  const std::string& FailedValue() const { return failedWhat_; }
-  std::size_t FailedLine() const { return failedLine_; }
-  // The value that stopped the reader was a text longer than its field.
-  bool FailedTooLong() const { return failedTooLong_; }
 
  private:
   // Runs the read `read` of the value `what` unless an earlier checked read failed.

@@ -519,7 +519,7 @@ class Reader {
     std::string why = Tokenize(e.value, count == kAnyCount ? most : count, tokens);
     if (why.empty() && count != kAnyCount && tokens.size() != count) why = Count(count, tokens.size(), count);
     if (why.empty()) why = parse(tokens);
-    if (!why.empty()) error_ = "line " + std::to_string(e.line) + " (" + key + "): " + why;
+    if (!why.empty()) error_ = LineMessage(e.line, key + ": " + why);
   }
 
   std::map<std::string, Entry>& entries_;
@@ -531,11 +531,11 @@ class Reader {
 // judged as the diagram keeps them, in single precision: a logarithmic minimum of 1E-50 is 0 there.
 std::string AxisFault(const std::map<std::string, Entry>& entries, const std::string& key, const Axis& axis) {
   const Entry& min = entries.at(key + ".min");
-  const std::string at = "line " + std::to_string(min.line) + " (" + key + ".min): ";
+  const auto at = [&](const std::string& why) { return LineMessage(min.line, key + ".min: " + why); };
   switch (FaultOfAxisRange(RoundToSingle(axis.min), RoundToSingle(axis.max), axis.logarithmic)) {
     case AxisRangeFault::Reversed:
-      return at + "the minimum " + min.value + " lies above the maximum " + entries.at(key + ".max").value;
-    case AxisRangeFault::NotAboveZero: return at + "a logarithmic axis needs limits above 0";
+      return at("the minimum " + min.value + " lies above the maximum " + entries.at(key + ".max").value);
+    case AxisRangeFault::NotAboveZero: return at("a logarithmic axis needs limits above 0");
     case AxisRangeFault::BeyondSingle:  // each limit has been read within single precision
     case AxisRangeFault::None: break;
   }

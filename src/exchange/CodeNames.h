@@ -5,8 +5,10 @@
 // table holds what else both programs know of each model: its family and its k(ij) file.
 #include "exchange/SharedCodes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 
 namespace qv {
 
@@ -33,6 +35,27 @@ constexpr std::array<CodeOfRow<Row>, N> CodesOf(const std::array<Row, N>& table)
   std::array<CodeOfRow<Row>, N> codes{};
   for (std::size_t i = 0; i < N; ++i) codes[i] = table[i].code;
   return codes;
+}
+// The codes of a table and after them `more`, codes a file holds beside the table's.
+template <CodeEnum E, std::size_t N, std::size_t M>
+constexpr std::array<E, N + M> WithCodes(const std::array<E, N>& codes, const std::array<E, M>& more) {
+  std::array<E, N + M> all{};
+  std::copy(codes.begin(), codes.end(), all.begin());
+  std::copy(more.begin(), more.end(), all.begin() + N);
+  return all;
+}
+// The codes of a table but `code`, one of them that a file holds under another (a list without
+// it does not compile).
+template <CodeEnum E, std::size_t N>
+constexpr std::array<E, N - 1> WithoutCode(const std::array<E, N>& codes, E code) {
+  std::array<E, N - 1> rest{};
+  std::size_t k = 0;
+  for (E c : codes) {
+    if (c == code) continue;
+    if (k == N - 1) throw std::invalid_argument("the code to leave out is none of the table's");
+    rest[k++] = c;
+  }
+  return rest;
 }
 
 struct GeModelNames {
@@ -181,5 +204,22 @@ inline constexpr std::array<StateDefinitionNames, 4> kStateDefinitionNames = {{
                                                              "   (i. e. reaction incl. separation process)"},
 }};
 // clang-format on
+
+// The codes each field of the solver files may hold: the codes of its table above, and the codes
+// the files hold beside them. A model or a condition added to its table is read by both solvers
+// without a word more in their readers.
+// The activity-coefficient models, and UNIQUAC, which no window offers but a project may hold.
+inline constexpr auto kGeModels = WithCodes(CodesOf(kGeModelNames), std::array{kGeUniquac});
+// The vapour models, no model chosen yet (computed as the ideal gas), and the virial equation under
+// its codes with van der Waals' rule.
+inline constexpr auto kTaskGasModels = WithCodes(
+    CodesOf(kVapourModelRows), std::array{kVapourModelUnset, kGasVirialVanDerWaals, kGasVirialVanDerWaalsKij});
+inline constexpr auto kMixingRules = WithCodes(CodesOf(kMixingRuleNames), std::array{kMixingRuleUnset});
+inline constexpr auto kUlichOptions = CodesOf(kUlichOptionNames);
+// The phases chosen, and a stored 0, read as the vapour phase.
+inline constexpr auto kPhaseChoices = WithCodes(CodesOf(kPhaseChoiceNames), std::array{kPhaseUnset});
+// The reaction types: the isosteric type goes as the isothermal-isobaric one.
+inline constexpr auto kTaskReactionTypes = WithoutCode(CodesOf(kReactionTypeNames), kIsosteric);
+inline constexpr auto kStateDefinitions = CodesOf(kStateDefinitionNames);
 
 }  // namespace qv

@@ -4,9 +4,10 @@
 // reaction system.
 // The project files and the task files hold them as numbers (CodeNumber); in the program each is
 // a value of its own enumeration, so that no number passes where a code is meant. The readers
-// take a number only when it is one of the codes listed for its field (CodeFromNumber, the
-// arrays below). The small predicates below are the one place that groups the codes. The names
-// under which the program shows them are in exchange/CodeNames.h.
+// take a number only when it is one of the codes listed for its field (CodeFromNumber; the arrays
+// below, and for a field with a name table the codes of its table, exchange/CodeNames.h). The
+// small predicates below are the one place that groups the codes. The names under which the
+// program shows them are in exchange/CodeNames.h.
 #include "common/CodeNumber.h"
 
 #include <array>
@@ -28,6 +29,11 @@ using enum GeModelCode;
 constexpr bool IsUnifacGeModel(GeModelCode geModel) {
   return geModel == kGeOriginalUnifac || geModel == kGeModifiedUnifac;
 }
+// The models with parameters for each pair of substances, which the files carry in their block of
+// binary parameters (the UNIFAC methods take theirs from the groups).
+constexpr bool HasBinaryActivityParameters(GeModelCode geModel) {
+  return geModel == kGeWilson || geModel == kGeNrtl || geModel == kGeUniquac;
+}
 // Units of the activity-coefficient parameters (GEParUnit).
 enum class GeParUnitCode : int { kParJoulePerMol = 0, kParCalPerMol = 1, kParDimensionless = 2, kParKelvin = 3 };
 using enum GeParUnitCode;
@@ -46,10 +52,10 @@ enum class VapourModelCode : int {
   kGasPengRobinson = 5
 };
 using enum VapourModelCode;
-// The gas-model codes the solver files may hold.
-inline constexpr std::array kTaskGasModels = {
-    kVapourModelUnset,     kGasIdeal,       kGasVirial, kGasVirialVanDerWaals, kGasVirialVanDerWaalsKij,
-    kGasSoaveRedlichKwong, kGasPengRobinson};
+// The ideal gas: chosen, or no model chosen yet, which the solvers compute as the ideal gas.
+constexpr bool TakesIdealGas(VapourModelCode gasModel) {
+  return gasModel == kGasIdeal || gasModel == kVapourModelUnset;
+}
 // Mixing rules of the vapour models (MixingRule); each k(ij) variant follows its rule.
 // kMixingRuleUnset: none chosen yet.
 enum class MixingRuleCode : int {
@@ -75,14 +81,13 @@ enum class UlichOptionCode : int {
   kUlichHeldAboveLimit = 5
 };
 using enum UlichOptionCode;
-// The options the solver files may hold.
-inline constexpr std::array kUlichOptions = {kUlichExact,  kUlichZeroDeltaCp,         kUlichAt298,
-                                             kUlichAtMean, kUlichAtChosenTemperature, kUlichHeldAboveLimit};
 
 // The phases a calculation supposes (PhaseChoice), and the phases of the equilibrium mixture
 // (PhaseStateEqu). A stored 0 counts as vapour.
 enum class PhaseChoiceCode : int { kPhaseUnset = 0, kPhaseVapour = 1, kPhaseLiquid = 2, kPhaseVapourLiquid = 3 };
 using enum PhaseChoiceCode;
+// Whether the phases hold a liquid mixture (alone or beside the vapour).
+constexpr bool IncludesLiquid(PhaseChoiceCode phases) { return phases == kPhaseLiquid || phases == kPhaseVapourLiquid; }
 
 // How the second stage minimises the Gibbs function (GMinProcedure): in the potentials of the
 // conservation laws (NEWTON), or in the extents of reaction (NAPHTALI).
@@ -106,11 +111,26 @@ constexpr bool IsIsochoric(ReactionTypeCode reactionType) {
   return reactionType == kIsothermalIsochoric || reactionType == kIsentropicIsochoric ||
          reactionType == kIsoenergeticIsochoric;
 }
-// The types whose end temperature the second stage finds (constant S, H or U).
+// The types whose end temperature the second stage finds by an energy balance (constant S, H or U).
 constexpr bool IsNonIsothermal(ReactionTypeCode reactionType) {
-  return reactionType >= kIsentropicIsobaric && reactionType <= kIsoenergeticIsochoric;
+  return reactionType == kIsentropicIsobaric || reactionType == kIsentropicIsochoric ||
+         reactionType == kIsenthalpicIsobaric || reactionType == kIsoenergeticIsochoric;
 }
 constexpr bool IsIsothermal(ReactionTypeCode reactionType) { return !IsNonIsothermal(reactionType); }
+// The types whose end conditions the stages find: the non-isothermal types by an energy balance,
+// the isosteric one by the T or p at which the composition's Kx holds. Their equilibrium constants
+// are those of the end so found, not of the temperature given.
+constexpr bool FindsEndConditions(ReactionTypeCode reactionType) {
+  return IsNonIsothermal(reactionType) || reactionType == kIsosteric;
+}
+// The types that take equilibrium constants given by hand: a K holds at the temperature it is given
+// for, which only the types that keep the given conditions keep to their end.
+constexpr bool TakesManualK(ReactionTypeCode reactionType) { return !FindsEndConditions(reactionType); }
+// The types a project without database computes: it has no first stage, which finds the isosteric
+// type's T or p, and no enthalpies and entropies, which the non-isothermal types hold.
+constexpr bool ComputedWithoutDatabase(ReactionTypeCode reactionType) { return !FindsEndConditions(reactionType); }
+// The type computed with vapour and liquid together.
+constexpr bool TakesVapourAndLiquid(ReactionTypeCode reactionType) { return reactionType == kIsothermalIsobaric; }
 
 // How the start and the end of a calculation are taken (StateDefinition): as the pure
 // substances side by side or as their mixture.
@@ -148,19 +168,12 @@ enum class ExergyTableCode : int { kExergyTableUnset = 0, kExergyTable1 = 1, kEx
 using enum ExergyTableCode;
 constexpr int kExergyTables = 3;
 
-// The codes each field may hold in the files, in the order of their numbers: a reader takes a
-// number only when it is one of them (a field that takes fewer lists its own beside its reader).
-inline constexpr std::array kGeModels = {kGeIdealMixture,   kGeWilson,         kGeNrtl,
-                                         kGeOriginalUnifac, kGeModifiedUnifac, kGeUniquac};
+// The codes each field without a name table may hold in the files, in the order of their numbers:
+// a reader takes a number only when it is one of them (a field that takes fewer lists its own
+// beside its reader). The fields with a name table take the codes of their table
+// (exchange/CodeNames.h).
 inline constexpr std::array kGeParUnits = {kParJoulePerMol, kParCalPerMol, kParDimensionless, kParKelvin};
-inline constexpr std::array kMixingRules = {kMixingRuleUnset,   kMixLewis, kMixVanDerWaals,
-                                            kMixVanDerWaalsKij, kMixChueh, kMixChuehKij};
-inline constexpr std::array kPhaseChoices = {kPhaseUnset, kPhaseVapour, kPhaseLiquid, kPhaseVapourLiquid};
 inline constexpr std::array kGMinProcedures = {kGMinNewton, kGMinNaphtali};
-// The reaction types of the solver files: the isosteric type goes as the isothermal-isobaric one.
-inline constexpr std::array kTaskReactionTypes = {kIsothermalIsobaric,  kIsothermalIsochoric, kIsentropicIsobaric,
-                                                  kIsentropicIsochoric, kIsenthalpicIsobaric, kIsoenergeticIsochoric};
-inline constexpr std::array kStateDefinitions = {kPureToPure, kMixtureToMixture, kPureToMixture, kMixtureToPure};
 inline constexpr std::array kReferenceSystems = {kRefNone, kRefFormation, kRefConventionalEntropy};
 inline constexpr std::array kVaporisationMethods = {kHvapUnset, kHvapDatabase, kHvapFromVapourPressure, kHvapChen,
                                                     kHvapKobayashi};

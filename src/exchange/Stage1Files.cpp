@@ -3,6 +3,7 @@
 #include "common/FixedText.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
+#include "exchange/CodeNames.h"
 #include "exchange/FileForms.h"
 #include "exchange/SolverCodes.h"
 
@@ -35,7 +36,7 @@ std::vector<std::string> FormatToDal1(const ToDal1& t) {
 namespace {
 
 // The first stage computes for a phase and a method of the enthalpy of vaporisation the user chose.
-constexpr std::array kChosenPhases = {kPhaseVapour, kPhaseLiquid, kPhaseVapourLiquid};
+constexpr auto kChosenPhases = CodesOf(kPhaseChoiceNames);
 constexpr std::array kChosenVaporisationMethods = {kHvapDatabase, kHvapFromVapourPressure, kHvapChen, kHvapKobayashi};
 
 }  // namespace
@@ -65,7 +66,7 @@ ReadResult ParseToDal1(std::string_view bytes, ToDal1& task) {
 
 std::string FormatFromDl1(const FromDl1& r) {
   ResultLines L;
-  L.Int(r.code);
+  L.Int(CodeNumber(r.code));
   L.Ints(r.substanceCodes);
   if (stage1::HasValues(r.code)) {
     for (const auto& column : r.pure) L.Reals(column);
@@ -91,7 +92,7 @@ void ReadMessage(FieldReader& in, std::string& message) {
 
 }  // namespace
 
-int ParseFromDl1(std::string_view bytes, int substances, int reactions, FromDl1& r) {
+ReturnCode ParseFromDl1(std::string_view bytes, int substances, int reactions, FromDl1& r) {
   const std::size_t N = static_cast<std::size_t>(substances), R = static_cast<std::size_t>(reactions);
   r = FromDl1{};
   r.substanceCodes.assign(N, kIntNotRead);
@@ -100,14 +101,16 @@ int ParseFromDl1(std::string_view bytes, int substances, int reactions, FromDl1&
   r.T = r.p = kNotRead;
   r.tails.assign(N, {kNotRead, kNotRead, kNotRead});
   FieldReader in(SplitLines(bytes));
-  if (!in.Int(r.code, -32768, 32767, "return code")) {
+  int code = 0;
+  if (!in.Int(code, -32768, 32767, "return code")) {
     r.unread = in.Why();
-    return 100;
+    return runcode::kNoResult;
   }
+  r.code = ReturnCodeOf(code);
   for (int& c : r.substanceCodes)
     if (!in.Int(c, -32768, 32767, "per-substance code")) {
       r.unread = in.Why();
-      return 99;
+      return runcode::kUnreadable;
     }
   if (!stage1::HasValues(r.code)) {
     // The codes of substances this project has not, written when the task was not read.
@@ -123,7 +126,7 @@ int ParseFromDl1(std::string_view bytes, int substances, int reactions, FromDl1&
   for (auto& t : r.tails) in.Reals(t, "trailing value");
   if (!in.ok()) {
     r.unread = in.Why();
-    return 99;
+    return runcode::kUnreadable;
   }
   ReadMessage(in, r.message);
   return r.code;

@@ -15,6 +15,7 @@
 // delta(R)G0 (kJ/kmol), T and p (the missing one computed), and per substance a line of three
 // trailing values; last, when there is one, a line that says what went wrong.
 #include "exchange/ExchangeFiles.h"
+#include "exchange/SolverCodes.h"
 
 #include <array>
 #include <string>
@@ -47,7 +48,7 @@ std::vector<std::string> FormatToDal1(const ToDal1& task);
 ReadResult ParseToDal1(std::string_view bytes, ToDal1& task);
 
 struct FromDl1 {
-  int code = 0;
+  ReturnCode code = stage1::kOk;
   std::vector<int> substanceCodes;
   std::array<std::vector<double>, 7> pure;  // pure[k][i]: Stage1Pure(k+1) of substance i
   std::vector<double> deltaRG0;             // kJ/kmol per reaction
@@ -66,6 +67,6 @@ std::string FormatFromDl1(const FromDl1& result);
 // value cannot be read. Every value the file did not deliver is kNotRead (kIntNotRead for the
 // per-substance codes); after an error code only the per-substance codes are read. The message
 // line, when the file has one, is read after the values (after the codes for an error code).
-int ParseFromDl1(std::string_view bytes, int substances, int reactions, FromDl1& result);
+ReturnCode ParseFromDl1(std::string_view bytes, int substances, int reactions, FromDl1& result);
 
 }  // namespace qv::solverfiles

@@ -3,6 +3,7 @@
 #include "common/Index.h"
 #include "common/TextFile.h"
 #include "dbcore/SubstanceRecord.h"
+#include "exchange/CodeNames.h"
 #include "exchange/FileForms.h"
 #include "exchange/SolverCodes.h"
 
@@ -217,7 +218,7 @@ ReadResult ParseToDal2(std::string_view bytes, ToDal2& task) {
 
 std::string FormatFromDl2(const FromDl2& r) {
   ResultLines L;
-  L.Int(r.code);
+  L.Int(CodeNumber(r.code));
   if (!stage2::HasValues(r.code)) {
     if (!r.message.empty()) L.Text(r.message);
     return L.bytes;
@@ -286,11 +287,13 @@ bool SectionsComplete(FieldReader& in) {
 
 }  // namespace
 
-int ParseFromDl2Head(std::string_view bytes, int substances, int reactions, FromDl2Head& h, int* fileCode) {
+ReturnCode ParseFromDl2Head(std::string_view bytes, int substances, int reactions, FromDl2Head& h,
+                            std::optional<ReturnCode>* fileCode) {
   return ParseFromDl2Head(SplitLines(bytes), substances, reactions, h, fileCode);
 }
 
-int ParseFromDl2Head(std::vector<std::string> lines, int substances, int reactions, FromDl2Head& h, int* fileCode) {
+ReturnCode ParseFromDl2Head(std::vector<std::string> lines, int substances, int reactions, FromDl2Head& h,
+                            std::optional<ReturnCode>* fileCode) {
   const std::size_t N = Idx(substances), R = Idx(reactions);
   h = FromDl2Head{};
   h.phaseState.reset();
@@ -308,13 +311,14 @@ int ParseFromDl2Head(std::vector<std::string> lines, int substances, int reactio
   h.products.assign(R, unread);
 
   FieldReader in(std::move(lines));
-  int code = kIntNotRead, dropped = 0;
-  const bool codeRead = in.Int(code, kShortMin, kShortMax, "return code");
-  if (fileCode) *fileCode = code;
-  if (!codeRead) {
+  int number = kIntNotRead, dropped = 0;
+  if (fileCode) fileCode->reset();
+  if (!in.Int(number, kShortMin, kShortMax, "return code")) {
     h.unread = in.Why();
-    return 99;
+    return runcode::kUnreadable;
   }
+  const ReturnCode code = ReturnCodeOf(number);
+  if (fileCode) *fileCode = code;
   if (!stage2::HasValues(code)) return code;
   in.Int(dropped, kShortMin, kShortMax, "second line");
   int phaseState = kIntNotRead;
@@ -336,7 +340,7 @@ int ParseFromDl2Head(std::vector<std::string> lines, int substances, int reactio
   in.Reals(h.effValues, "efficiency value");
   if (in.ok() && SectionsComplete(in)) return code;
   h.unread = in.Why();
-  return 99;
+  return runcode::kUnreadable;
 }
 
 }  // namespace qv::solverfiles

@@ -23,6 +23,7 @@
 // then a line with the mark "§E" and the thermodynamic analysis; last, when there is one, a line
 // that says what went wrong. For an error only the code and that line.
 #include "exchange/ExchangeFiles.h"
+#include "exchange/SolverCodes.h"
 
 #include <array>
 #include <cstddef>
@@ -83,8 +84,7 @@ struct ToDal2 {
 
 // Whether the models need the binary parameters, so that the file carries them.
 constexpr bool BinaryPairsWritten(GeModelCode geModel, VapourModelCode gasModel) {
-  return (geModel > kGeIdealMixture && geModel != kGeOriginalUnifac && geModel != kGeModifiedUnifac) ||
-         gasModel > kGasIdeal;
+  return HasBinaryActivityParameters(geModel) || !TakesIdealGas(gasModel);
 }
 
 std::vector<std::string> FormatToDal2(const ToDal2& task);
@@ -196,7 +196,7 @@ struct FromDl2Head {
 };
 
 struct FromDl2 {
-  int code = 0;
+  ReturnCode code = stage2::kOk;
   FromDl2Head head;                         // written for every code but the errors 2 to 100
   std::vector<std::string> info;            // lines of the additional information
   std::vector<std::string> analysis;        // lines of the thermodynamic analysis
@@ -225,11 +225,12 @@ std::string FromDl2ClosingLine(const std::vector<std::string>& lines);
 // read), 99 when the code or a later value cannot be read, or when the file ends before the
 // sections its head promises have ended (the additional information and the analysis, each with
 // its empty line): a file cut short is no result. `fileCode` receives the code as the
-// file holds it (kIntNotRead when it cannot be read). Every value the file did not deliver is
+// file holds it (nullopt when it cannot be read). Every value the file did not deliver is
 // kNotRead (phaseState nullopt); with 99, `head.unread` names the value that stopped the reader.
-int ParseFromDl2Head(std::string_view bytes, int substances, int reactions, FromDl2Head& head, int* fileCode = nullptr);
+ReturnCode ParseFromDl2Head(std::string_view bytes, int substances, int reactions, FromDl2Head& head,
+                            std::optional<ReturnCode>* fileCode = nullptr);
 // The same on the file's lines.
-int ParseFromDl2Head(std::vector<std::string> lines, int substances, int reactions, FromDl2Head& head,
-                     int* fileCode = nullptr);
+ReturnCode ParseFromDl2Head(std::vector<std::string> lines, int substances, int reactions, FromDl2Head& head,
+                            std::optional<ReturnCode>* fileCode = nullptr);
 
 }  // namespace qv::solverfiles

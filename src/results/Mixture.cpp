@@ -66,7 +66,7 @@ void ComputePhaseSums(ProjectState& st) {
   }
 }
 
-void FinishSecondStageRun(ProjectState& st, int code) {
+void FinishSecondStageRun(ProjectState& st, ReturnCode code) {
   if (LayoutForCode(code) == ResultLayout::Guidance)
     st.ManualK = false;
   else
@@ -161,7 +161,7 @@ OutputQuantityTable BuildOutputQuantityTable(const ProjectState& st, int quantit
   return t;
 }
 
-MixtureView BuildMixtureView(const ProjectState& st, int code) {
+MixtureView BuildMixtureView(const ProjectState& st, ReturnCode code) {
   MixtureView v;
   v.layout = LayoutForCode(code);
   v.mixtureVisible = v.layout == ResultLayout::Full;
@@ -179,7 +179,7 @@ MixtureView BuildMixtureView(const ProjectState& st, int code) {
   return v;
 }
 
-Outcome BoilingLiquidHint(const ProjectState& st, int code) {
+Outcome BoilingLiquidHint(const ProjectState& st, ReturnCode code) {
   // Below this share above the pressure the two are one: the pressure is kept in single precision.
   constexpr double kSamePressure = 1e-6;
   const double p = st.P_Equ;

@@ -20,7 +20,7 @@ void ComputePhaseSums(ProjectState& st);
 // What a second-stage run from the result window changes besides the results, after its
 // refresh: after code 101 the constants are no longer manual (the guidance asks for given
 // extents instead); after any other code the diagram data must be read again.
-void FinishSecondStageRun(ProjectState& st, int code);
+void FinishSecondStageRun(ProjectState& st, ReturnCode code);
 
 // Caption and tool tip of the fifth output quantity: partial pressures for an ideal gas,
 // fugacities otherwise.
@@ -67,12 +67,12 @@ struct MixtureView {
 // The mixture after a second-stage run with `code`, from the phase sums in the state (compute
 // them first). After an error or a practically complete reaction no mixture is shown: the values
 // in the state are not those of this run.
-MixtureView BuildMixtureView(const ProjectState& st, int code);
+MixtureView BuildMixtureView(const ProjectState& st, ReturnCode code);
 
 // A result of the phase choice "Liquid Phase only" below the bubble pressure p(LV) of its liquid,
 // which the second stage computes with the project's models: the liquid would boil. The hint names
 // both pressures; nothing for any other result, nor after a run whose mixture is not shown.
-Outcome BoilingLiquidHint(const ProjectState& st, int code);
+Outcome BoilingLiquidHint(const ProjectState& st, ReturnCode code);
 
 // The start-state values written into the conditions window: the volume, and the entropy,
 // enthalpy or internal energy for the reaction types that keep one of them constant.

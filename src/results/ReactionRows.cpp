@@ -129,7 +129,7 @@ void BothOverflow(ReactionRowView& row) {
 
 // The texts the refresh writes into a row, in the order it writes them, with the change
 // handlers' answers folded in.
-void FillConstants(const ProjectState& st, int i, int code, ReactionRowView& row) {
+void FillConstants(const ProjectState& st, int i, ReturnCode code, ReactionRowView& row) {
   const double K = At(st.K_Equ, i);
   if (IsStage2Error(code)) {
     // The run left no constants of its own: show the ones it started from.
@@ -142,7 +142,7 @@ void FillConstants(const ProjectState& st, int i, int code, ReactionRowView& row
     return;
   }
   if (K == kOverflowMarker) {
-    if (st.ReakTyp <= kIsothermalIsochoric) {
+    if (!FindsEndConditions(st.ReakTyp)) {
       row.deltaG0Text = ShortExpNumber(At(st.DeltaRG0, i));
       row.typed = true;
     } else {
@@ -202,7 +202,7 @@ bool SelectInputColumn(ProjectState& st, int index) {
   return true;
 }
 
-ReactionRowsView BuildReactionRows(const ProjectState& st, int code) {
+ReactionRowsView BuildReactionRows(const ProjectState& st, ReturnCode code) {
   ReactionRowsView v;
   const bool error = IsStage2Error(code);
   v.kpVisible = !error && st.KpAvailable > 0 && st.SumN_V > kPhaseEmpty;

@@ -7,6 +7,7 @@
 // every knock-on effect of a written text (a manual conversion that recomputes DeltaRG0 and the
 // other box) is already part of the view.
 #include "common/Outcome.h"
+#include "exchange/SolverCodes.h"
 #include "project/ProjectState.h"
 
 #include <optional>
@@ -68,7 +69,7 @@ struct ReactionRowsView {
 // writes are folded in. After an error the constants are those the run started from (DeltaRG0),
 // never the K values left from an earlier run; a K of 0 or below shows the overflow text in both
 // boxes.
-ReactionRowsView BuildReactionRows(const ProjectState& st, int code);
+ReactionRowsView BuildReactionRows(const ProjectState& st, ReturnCode code);
 // What the refresh does to the state: a project without database takes its start temperature and
 // pressure as the equilibrium state, and the rows written pass the change handlers
 // (ApplyWrittenRows); nothing else of the state changes.

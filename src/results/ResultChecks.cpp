@@ -149,7 +149,7 @@ void AppendChecks(Text& t, ProjectState& st) {
   AppendDifferences(t, st);
   AppendNaphtaliAndMeanTemperature(t, st);
   if (phase != kPhaseLiquid) AppendFugacityCoefficients(t, st);
-  if ((st.ReakTyp == kIsothermalIsobaric || st.ReakTyp == kIsothermalIsochoric) && phase > kPhaseVapour)
+  if ((st.ReakTyp == kIsothermalIsobaric || st.ReakTyp == kIsothermalIsochoric) && IncludesLiquid(phase))
     AppendActivityCoefficients(t, st);
 }
 

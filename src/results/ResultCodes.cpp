@@ -11,8 +11,8 @@ namespace {
 
 namespace stage2 = solverfiles::stage2;
 using stage2::kPracticallyComplete;
-constexpr int kNoResultFile = runcode::kNoResult;
-constexpr int kUnreadableResult = runcode::kUnreadable;
+constexpr ReturnCode kNoResultFile = runcode::kNoResult;
+constexpr ReturnCode kUnreadableResult = runcode::kUnreadable;
 constexpr double kKPracticallyRight = 1000;  // above: the reaction runs to the right
 constexpr double kKPracticallyLeft = 0.001;  // below: it stays on the left
 
@@ -24,26 +24,28 @@ std::string Join(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-bool IsStage2Error(int code) { return code < 0 || (code >= stage2::kTemperaturePressure && code <= kNoResultFile); }
+bool IsStage2Error(ReturnCode code) { return IsNegative(code) || !stage2::HasValues(code); }
 
-ResultLayout LayoutForCode(int code) {
+ResultLayout LayoutForCode(ReturnCode code) {
   if (code == kUnreadableResult || code == kNoResultFile) return ResultLayout::Closed;
   if (code == kPracticallyComplete) return ResultLayout::Guidance;
-  if (code < 0 || (code >= stage2::kNoComposition && code <= solverfiles::kLastError)) return ResultLayout::Shortened;
+  if (IsNegative(code) || (code >= stage2::kNoComposition && code <= solverfiles::kLastError))
+    return ResultLayout::Shortened;
   return ResultLayout::Full;
 }
 
-bool ShowsXiColumn(int code, bool manualK) {
+bool ShowsXiColumn(ReturnCode code, bool manualK) {
   return !manualK && !IsStage2Error(code) && code != stage2::kNoComposition && !stage2::IsConvergenceWarning(code);
 }
 
-Outcome Stage2Outcome(int code, const Message& returned, bool solver2Failed) {
+Outcome Stage2Outcome(ReturnCode code, const Message& returned, bool solver2Failed) {
   if (code == stage2::kOk || code == kPracticallyComplete) return {};
   Message m = returned;
-  if (code < 0) {
+  if (IsNegative(code)) {
+    const std::string number = std::to_string(CodeNumber(code));
     m.icon = MsgIcon::Critical;
-    m.title = "Error occured (GLS2-" + std::to_string(code) + ")";
-    if (m.text.empty()) m.text = std::to_string(code);
+    m.title = "Error occured (GLS2-" + number + ")";
+    if (m.text.empty()) m.text = number;
     solver2Failed = true;
   }
   if (solver2Failed) {

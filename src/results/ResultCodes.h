@@ -3,6 +3,7 @@
 // states it takes, whether the extents of reaction are shown, the message with its extensions and
 // the guidance text of a practically complete reaction.
 #include "common/Outcome.h"
+#include "exchange/SolverCodes.h"
 
 #include <string>
 #include <string_view>
@@ -19,18 +20,18 @@ enum class ResultLayout {
 
 // Codes 2 to 100 are errors; a negative code is no code the solver defines, so it is an error
 // too: its result values must not be shown as the result of the run.
-bool IsStage2Error(int code);
-ResultLayout LayoutForCode(int code);
+bool IsStage2Error(ReturnCode code);
+ResultLayout LayoutForCode(ReturnCode code);
 
 // Whether the refresh shows the column of the extents of reaction: not for warnings 1 to 98 and
 // 162 to 165, not for errors, not with manual equilibrium constants.
-bool ShowsXiColumn(int code, bool manualK);
+bool ShowsXiColumn(ReturnCode code, bool manualK);
 
 // What the result window tells after a run, from the message the run handed back: nothing for 0
 // and 101. After an error (not ok) the text gets the hint that nothing can be shown (99, 100) or
 // that the constants are a rough guide only. A negative code is an error, and gets the code as
 // its text when the run handed back none.
-Outcome Stage2Outcome(int code, const Message& returned, bool solver2Failed);
+Outcome Stage2Outcome(ReturnCode code, const Message& returned, bool solver2Failed);
 
 // The guidance text of code 101, chosen by the equilibrium constant of the first reaction as its
 // box shows it (the overflow text counts as a very large constant). Lines end with CR LF.

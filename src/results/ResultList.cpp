@@ -56,7 +56,7 @@ void AppendProject(Text& t, const ProjectState& st, bool resultsKnown) {
     t.Add(NL, "  (In the case you have changed K (ot delta(R)G0 resp.) manually", NL,
           "  you cannot use the thermodynamic system functions!)");
   const PhaseChoiceCode phase = PhaseState(st);
-  if (resultsKnown && phase > kPhaseVapour) {
+  if (resultsKnown && IncludesLiquid(phase)) {
     t.Add(NL, NL, "- Model for Activity Coefficients: ", NameOf(kGeModelNames, st.GEModel, &GeModelNames::list));
     t.Add(NL, NL, "- Calculation of the enthalpy of vaporization:", NL, VaporisationMethodName(st.HLV_Method));
   }

@@ -458,7 +458,7 @@ void FrmCalcResults::cmdWeiter_2_Click() {
   cmdWeiter_2->setText(kWaitCaption);
   cmdWeiter_2->repaint();
   SolverRunner runner(env(), *app_.solverLauncher);
-  const int code = RunResultWindowStage(env(), runner, [this](bool on) { SetConditionsCaption(on); });
+  const ReturnCode code = RunResultWindowStage(env(), runner, [this](bool on) { SetConditionsCaption(on); });
   cmdWeiter_2->setText(kRunCaption);
   running_ = false;
   if (LayoutForCode(code) == ResultLayout::Closed) {

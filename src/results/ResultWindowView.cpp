@@ -39,7 +39,7 @@ std::string ReactionFrameCaption(const ProjectState& st) {
     return st.ActiveReactionCount == 1 ? " Input Equilibrium Constant or delta(R)G0) resp. "
                                        : " Input Equilibrium Constants or delta(R)G0) resp. ";
   }
-  if (st.ReakTyp >= kIsentropicIsobaric)
+  if (FindsEndConditions(st.ReakTyp))
     return "Gibbs Function(s) of reaction, Equil. constant(s), Enthalpy(ies), Equil. constant(s) for reaction "
            "end-state";
   return "Gibbs Function(s) of reaction, Equilibrium constant(s)";
@@ -61,7 +61,7 @@ CalculationStartView ApplyCalculationStart(ProjectState& st) {
   return v;
 }
 
-int RunResultWindowStage(Env& env, SolverRunner& runner, const std::function<void(bool)>& running) {
+ReturnCode RunResultWindowStage(Env& env, SolverRunner& runner, const std::function<void(bool)>& running) {
   ProjectState& st = env.st;
   BeginWait(st, env.ui);
   const Solver2Outcome run = RunSolver2(env, runner, running);
@@ -71,7 +71,7 @@ int RunResultWindowStage(Env& env, SolverRunner& runner, const std::function<voi
   return run.code;
 }
 
-ResultRunView BuildResultRunView(const ProjectState& st, int code) {
+ResultRunView BuildResultRunView(const ProjectState& st, ReturnCode code) {
   ResultRunView v;
   v.layout = LayoutForCode(code);
   if (IsStage2Error(code)) {
@@ -88,7 +88,7 @@ ResultRunView BuildResultRunView(const ProjectState& st, int code) {
   return v;
 }
 
-ResultRunView ApplyResultRun(ProjectState& st, int code) {
+ResultRunView ApplyResultRun(ProjectState& st, ReturnCode code) {
   ComputePhaseSums(st);
   ResultRunView v = BuildResultRunView(st, code);
   ApplyRefresh(st, v.rows);

@@ -55,7 +55,7 @@ std::string ReactionFrameCaption(const ProjectState& st);
 // hourglass, `running` told true before and false after it (the conditions window's caption),
 // then its message unless the code is 0 or 101, extended after an error, and the hint of a liquid
 // that would boil. Returns the code.
-int RunResultWindowStage(Env& env, SolverRunner& runner, const std::function<void(bool)>& running = {});
+ReturnCode RunResultWindowStage(Env& env, SolverRunner& runner, const std::function<void(bool)>& running = {});
 
 // What the window shows after a run with `code`: the mixture, the reaction rows (the refresh) and
 // the guidance of a practically complete reaction.
@@ -68,10 +68,10 @@ struct ResultRunView {
   std::string guidance;        // the guidance text of code 101, else empty
 };
 // The view of a run whose phase sums are computed (ComputePhaseSums).
-ResultRunView BuildResultRunView(const ProjectState& st, int code);
+ResultRunView BuildResultRunView(const ProjectState& st, ReturnCode code);
 // A run taken into the state, and what the window then shows: the phase sums are computed, the
 // view is built, the refresh does what it does to the state (ApplyRefresh), and the run is
 // finished (manual constants end after 101; the diagram data must be read again).
-ResultRunView ApplyResultRun(ProjectState& st, int code);
+ResultRunView ApplyResultRun(ProjectState& st, ReturnCode code);
 
 }  // namespace qv

@@ -140,7 +140,7 @@ OptionsApplyResult ApplyOptions(Env& env, const OptionsView& shown, const Option
   if (e.np != shown.np) st.NP = e.np;
 
   if (e.manualK != shown.manualK) {
-    if (e.manualK && st.ReakTyp >= kIsentropicIsobaric) {
+    if (e.manualK && !TakesManualK(st.ReakTyp)) {
       result.outcome.Tell({"option \"manual input of user's K values (or delta(R)G0 values resp.)\"" + st.NL +
                                "only possible for isothermal reactions",
                            "Hint", MsgIcon::Exclamation});

@@ -38,15 +38,8 @@ bool Numbers(FieldReader& in, std::vector<double>& out, int n, const char* what)
 
 // The codes a project file may hold for a model or a condition are the rows of its name table
 // (exchange/CodeNames.h): a model added there is saved and loaded without a word more here.
-template <CodeEnum E, std::size_t N>
-constexpr std::array<E, N + 1> WithCode(const std::array<E, N>& codes, E more) {
-  std::array<E, N + 1> all{};
-  std::copy(codes.begin(), codes.end(), all.begin());
-  all[N] = more;
-  return all;
-}
 constexpr auto kStoredGeModels = CodesOf(kGeModelNames);
-constexpr auto kStoredVapourModels = WithCode(CodesOf(kVapourModelRows), kVapourModelUnset);
+constexpr auto kStoredVapourModels = WithCodes(CodesOf(kVapourModelRows), std::array{kVapourModelUnset});
 constexpr auto kStoredMixingRules = CodesOf(kMixingRuleNames);
 constexpr auto kStoredUlichOptions = CodesOf(kUlichOptionNames);
 constexpr auto kStoredPhaseChoices = CodesOf(kPhaseChoiceNames);
@@ -291,18 +284,14 @@ std::vector<std::string> StoredValues(const ProjectState& st) {
   return FormatProjectFile(st, "", ProjectDatabaseTitle(st));
 }
 
-bool HasActivityParameters(GeModelCode geModel) {
-  return geModel > kGeIdealMixture && geModel != kGeOriginalUnifac && geModel != kGeModifiedUnifac;
-}
-
 }  // namespace
 
 bool HasBinaryParameterBlock(GeModelCode geModel, VapourModelCode vapourModel) {
-  return HasActivityParameters(geModel) || IsRealGasModel(vapourModel);
+  return HasBinaryActivityParameters(geModel) || IsRealGasModel(vapourModel);
 }
 
 bool RequiresBinaryParameterBlock(GeModelCode geModel, VapourModelCode vapourModel) {
-  return HasActivityParameters(geModel) || IsCubicGasModel(vapourModel);
+  return HasBinaryActivityParameters(geModel) || IsCubicGasModel(vapourModel);
 }
 
 std::string ProjectDatabaseTitle(const ProjectState& st) { return StoredFileName(FileTitle(ActiveDatabasePath(st))); }
@@ -312,9 +301,7 @@ bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& d,
   error = {};
   const bool ok = ReadHead(in, d, error) && ReadSubstances(in, d) && ReadSystem(in, d) && ReadModels(in, d);
   if (!ok && error.message.text.empty() && !error.noSubstances) {
-    const std::string line = "line " + std::to_string(in.FailedLine());
-    const std::string failure =
-        in.FailedTooLong() ? line + " is too long for the " + in.FailedValue() : in.FailedValue() + " (" + line + ")";
+    const std::string failure = in.Why();  // "line 5: number of reactions", "line 11: CAS number too long"
     error = {{"Project file not in order: " + failure + ".", kLoadTitle}, false, failure, true};
   }
   return ok;

@@ -38,7 +38,7 @@ EndCondition EndConditionOf(ReactionTypeCode reactionType) {
 
 StandardTable::StandardTable(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances) {
   options_.refSystem = t.refSystem == kRefConventionalEntropy ? kRefConventionalEntropy : kRefFormation;
-  options_.ulich = UlichOptionOf(t.ulichOption);
+  options_.ulich = t.ulichOption;
   options_.constantCpTemperature = t.constantCpTemperature;
   options_.hlvMethod = t.hlvMethod;
   options_.checkNegativeCp = false;

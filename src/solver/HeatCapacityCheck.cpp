@@ -36,7 +36,7 @@ Finding FindingOf(const StandardValues& v, CpCheckPoint point) {
   return BeyondRange(v.cpUse) ? Finding::BeyondRange : Finding::None;
 }
 
-int CodeOf(Finding f, CpCheckPoint point) {
+ReturnCode CodeOf(Finding f, CpCheckPoint point) {
   switch (f) {
     case Finding::Negative: return point == CpCheckPoint::PathDiagram ? codes::kCpBelowLimit : codes::kNegativeCp;
     case Finding::BelowLimit: return codes::kCpBelowLimit;

@@ -23,7 +23,7 @@ namespace qv::thermo {
 // What the data say: the stage's code for it (0 when all hold), the line that names the findings
 // of that code, and a line for each temperature with findings.
 struct CpCheck {
-  int code = 0;
+  ReturnCode code = solverfiles::stage2::kOk;
   std::string message;
   std::vector<std::string> lines;
 };

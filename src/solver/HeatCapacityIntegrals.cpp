@@ -98,8 +98,8 @@ double HeatCapacityFunction::S(double T) const {
   return 0;
 }
 
-Increments HeatIncrements(const HeatCapacityFunction& f, UlichOption option, double constantCpTemperature, double T0,
-                          double T) {
+Increments HeatIncrements(const HeatCapacityFunction& f, UlichOptionCode option, double constantCpTemperature,
+                          double T0, double T) {
   Increments inc;
   auto constant = [&](double at) {
     const double c = f.Cp(at);
@@ -109,11 +109,11 @@ Increments HeatIncrements(const HeatCapacityFunction& f, UlichOption option, dou
     inc.cpAt = at;
   };
   switch (option) {
-    case UlichOption::ZeroDeltaCp: return inc;
-    case UlichOption::At298: constant(kStandardTemperature); return inc;
-    case UlichOption::AtMean: constant(0.5 * (T0 + T)); return inc;
-    case UlichOption::AtGiven: constant(constantCpTemperature); return inc;
-    case UlichOption::HeldAboveLimit:
+    case kUlichZeroDeltaCp: return inc;
+    case kUlichAt298: constant(kStandardTemperature); return inc;
+    case kUlichAtMean: constant(0.5 * (T0 + T)); return inc;
+    case kUlichAtChosenTemperature: constant(constantCpTemperature); return inc;
+    case kUlichHeldAboveLimit:
       if (f.IsPolynomial() && f.THi() > 0) {
         const double top = f.THi();
         const double cpTop = f.Cp(top);
@@ -126,7 +126,7 @@ Increments HeatIncrements(const HeatCapacityFunction& f, UlichOption option, dou
         return inc;
       }
       break;
-    case UlichOption::Exact: break;
+    case kUlichExact: break;
   }
   inc.dh = f.H(T) - f.H(T0);
   inc.ds = f.S(T) - f.S(T0);

@@ -43,21 +43,6 @@ class HeatCapacityFunction {
   double tLo_ = 0, tHi_ = 0;
 };
 
-// The heat capacity of reaction (delta(R)cp) as the user chose it, applied per substance: cp(T)
-// exactly; delta(R)cp = 0 (every cp taken as 0); cp constant at 298.15 K; cp constant at the mean
-// of 298.15 K and T; cp constant at `constantCpTemperature`; cp(T), but a polynomial held at its
-// value above its upper limit. The codes are the shared ones of the task files.
-enum class UlichOption {
-  Exact = CodeNumber(kUlichExact),
-  ZeroDeltaCp = CodeNumber(kUlichZeroDeltaCp),
-  At298 = CodeNumber(kUlichAt298),
-  AtMean = CodeNumber(kUlichAtMean),
-  AtGiven = CodeNumber(kUlichAtChosenTemperature),
-  HeldAboveLimit = CodeNumber(kUlichHeldAboveLimit)
-};
-// The option of a task's code.
-constexpr UlichOption UlichOptionOf(UlichOptionCode code) { return static_cast<UlichOption>(CodeNumber(code)); }
-
 struct Increments {
   double dh = 0;  // h(T) - h(T0), kJ/kmol
   double ds = 0;  // s(T) - s(T0), kJ/(kmol K)
@@ -68,9 +53,12 @@ struct Increments {
   double cpAt = 0;
 };
 
-// The increments from T0 to T of a substance with heat-capacity function f.
-Increments HeatIncrements(const HeatCapacityFunction& f, UlichOption option, double constantCpTemperature, double T0,
-                          double T);
+// The increments from T0 to T of a substance with heat-capacity function f, its cp taken as the
+// user chose for the heat capacity of reaction (`option`, see UlichOptionCode): every cp taken as 0
+// for Ulich's first approximation, a constant cp at 298.15 K, at the mean of 298.15 K and T or at
+// `constantCpTemperature`, a polynomial held at its value above its upper limit, or cp(T) exactly.
+Increments HeatIncrements(const HeatCapacityFunction& f, UlichOptionCode option, double constantCpTemperature,
+                          double T0, double T);
 
 // Where cp first turns negative on the way from `from` to `to`, K (sampled finely, both ends
 // included, the crossing then found by bisection); none where it stays >= 0. Used to refuse

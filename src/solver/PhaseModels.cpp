@@ -1023,7 +1023,7 @@ CriticalDataState StateOf(const CriticalData& c) {
 
 std::optional<Fault> BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
                               PhaseModelSet& out) {
-  if (t.phaseChoice == kPhaseLiquid || t.gasModel <= kGasIdeal) return std::nullopt;
+  if (t.phaseChoice == kPhaseLiquid || TakesIdealGas(t.gasModel)) return std::nullopt;
   if (!IsRealGasModel(t.gasModel))
     return Fault{codes::kTaskUnreadable,
                  "gas-model code " + std::to_string(CodeNumber(t.gasModel)) + " names no model"};

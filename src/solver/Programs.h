@@ -3,12 +3,14 @@
 // folder, their current directory when the main program starts them). Each removes its own result
 // files of an earlier run first, reads its input files, writes every result file whole (temporary
 // file, then rename; a link planted at a name is replaced, never followed), and never throws.
+#include "exchange/SolverCodes.h"
+
 #include <string>
 
 namespace qv::thermo {
 
 struct ProgramOutcome {
-  int code = 0;               // the return code written into the result file
+  ReturnCode code{};          // the return code written into the result file
   bool filesWritten = false;  // every file of the run was written: the program's exit status is 0
 };
 

@@ -68,7 +68,7 @@ constexpr unsigned kUnusable = kDataMissing | kSinhNegative;
 // The special case of one degree of freedom: T or p such that the entered composition, whose Kx
 // over the first reaction comes in place of the missing quantity, is at equilibrium:
 // K(T, p) = Kx (p/p0)^(sum of nu over the mixing phase) in the gas, K(T, p) = Kx in the liquid.
-int SolveMissingQuantity(const Stage1Task& task, const Setup& setup, double& T, double& p) {
+ReturnCode SolveMissingQuantity(const Stage1Task& task, const Setup& setup, double& T, double& p) {
   const bool findT = T < 0;
   const double lnKx = std::log(findT ? -T : -p);
   double deltaNuMix = 0;
@@ -166,7 +166,7 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
 
   Setup setup;
   setup.options.refSystem = task.refSystem == kRefConventionalEntropy ? kRefConventionalEntropy : kRefFormation;
-  setup.options.ulich = UlichOptionOf(task.ulichOption);
+  setup.options.ulich = task.ulichOption;
   setup.options.constantCpTemperature = task.constantCpTemperature;
   setup.options.hlvMethod = task.hlvMethod;
   for (int i = 0; i < N; ++i) {
@@ -192,7 +192,7 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
 
   double T = task.T, p = task.p;
   if (!normal) {
-    const int code = SolveMissingQuantity(task, setup, T, p);
+    const ReturnCode code = SolveMissingQuantity(task, setup, T, p);
     if (code != stage1::kOk) {
       res.code = code;
       res.message = "no temperature or pressure at which the given composition is at equilibrium";
@@ -255,14 +255,14 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
     return (gas[Idx(i)].belowCritical ? 1 : 0) + (values[Idx(i)].problems & kCpBelowMolecularLimit ? 4 : 0);
   });
   const int warning = (highPressure ? 1 : 0) + (found & 1 ? 2 : 0) + (found & 4 ? 4 : 0);
-  static const int kWarningCodes[8] = {0,
-                                       stage1::kVirialHighPressure,
-                                       stage1::kBelowCriticalVolume,
-                                       stage1::kVirialAndBelowCritical,
-                                       stage1::kCpBelowLimit,
-                                       stage1::kVirialAndCpBelowLimit,
-                                       stage1::kBelowCriticalAndCp,
-                                       stage1::kAllThreeWarnings};
+  static const ReturnCode kWarningCodes[8] = {stage1::kOk,
+                                              stage1::kVirialHighPressure,
+                                              stage1::kBelowCriticalVolume,
+                                              stage1::kVirialAndBelowCritical,
+                                              stage1::kCpBelowLimit,
+                                              stage1::kVirialAndCpBelowLimit,
+                                              stage1::kBelowCriticalAndCp,
+                                              stage1::kAllThreeWarnings};
   if (warning != 0) {
     res.code = kWarningCodes[warning];
     res.substanceCodes = marks;

@@ -2,6 +2,7 @@
 
 #include "common/Index.h"
 #include "common/NumberText.h"
+#include "exchange/CodeNames.h"
 #include "solver/Coexistence.h"
 #include "solver/Constants.h"
 #include "solver/DiagramData.h"
@@ -91,7 +92,7 @@ struct EndComposition {
   GMinProcedureCode procedure = kGMinNewton;  // whose equilibrium `eq` is
   Vec n, xi;
   double p = 0;
-  int code = stage2::kOk;
+  ReturnCode code = stage2::kOk;
   std::string message;
   // The end of a non-isothermal type was found by the other procedure, after the task's found none
   // that holds the start's function: the line that says so.
@@ -248,7 +249,7 @@ bool NonIsothermal(const Stage2Task& t) { return EndConditionOf(t.reactionType) 
 bool StartAsPure(const Stage2Task& t) { return StartsAsPure(t.stateDefinition); }
 bool EndAsPure(const Stage2Task& t) { return EndsAsPure(t.stateDefinition); }
 
-int CodeOf(EquilibriumStatus status) {
+ReturnCode CodeOf(EquilibriumStatus status) {
   switch (status) {
     case EquilibriumStatus::Converged: return stage2::kOk;
     case EquilibriumStatus::PracticallyComplete: return stage2::kPracticallyComplete;
@@ -495,6 +496,11 @@ double HeldValue(EndCondition held, const SystemState<double>& st) {
     case EndCondition::Temperature: break;
   }
   return 0;
+}
+
+std::optional<double> HeldExcess(EndCondition held, const SystemState<double>& st, double target) {
+  const double value = HeldValue(held, st) - target;
+  return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 EndStanding StandingOf(const Stage2Task& t, const EndFound& found, double Cp, double Cv) {
@@ -1139,7 +1145,7 @@ class IdealEnds : public EndStates, private SettlingPath {
     mixed.e.p = mixed.e.eq.p;
     mixed.e.code = CodeOf(mixed.e.eq.status);
     Sides(mixed, w, settled);
-    return Excess(mixed);
+    return HeldExcess(held_, EndState(mixed), target_);
   }
   // The sides whose equilibria `mixed` mixes, as they came about (see EndComposition::sides).
   void Sides(EndAt& mixed, double w, bool settled) const {
@@ -1189,7 +1195,7 @@ class IdealEnds : public EndStates, private SettlingPath {
     if (!ChemicalPotentials(end.s.problem, n, muRT, p)) return std::nullopt;
     end.e.n = n;
     end.e.p = p;
-    return Excess(end);
+    return HeldExcess(held_, EndState(end), target_);
   }
 
   // The end at T into `end`: its held function less the start's. Nothing where the end is no
@@ -1200,11 +1206,7 @@ class IdealEnds : public EndStates, private SettlingPath {
     if (!SetupAt(in_.t, in_.table, T, in_.vessel, end.s, ignored) ||
         !EndAmounts(in_.t, end.s, in_.given, in_.independent, end.e) || (!in_.given && !Reached(end.e.eq.status)))
       return std::nullopt;
-    return Excess(end);
-  }
-  std::optional<double> Excess(const EndAt& end) const {
-    const double value = HeldValue(held_, EndState(end)) - target_;
-    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    return HeldExcess(held_, EndState(end), target_);
   }
   SystemState<double> EndState(const EndAt& end) const {
     return EvaluateSystem<double>(end.s.model, end.e.n, end.e.p, EndAsPure(in_.t));
@@ -1421,7 +1423,7 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
 
 }  // namespace
 
-void NoteWarning(int code, const std::string& line, solverfiles::FromDl2& result) {
+void NoteWarning(ReturnCode code, const std::string& line, solverfiles::FromDl2& result) {
   if (!stage2::HasValues(result.code)) return;
   if (result.code == stage2::kOk) {
     result.code = code;

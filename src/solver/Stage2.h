@@ -53,6 +53,6 @@ Stage2Result RunStage2(const Stage2Task& task, const std::vector<SubstanceData>&
 // it becomes the result's code and message where the result has no other code; where the result's
 // code is a warning that names its findings as well, the warning's line joins that message, so
 // that both are said.
-void NoteWarning(int code, const std::string& line, solverfiles::FromDl2& result);
+void NoteWarning(ReturnCode code, const std::string& line, solverfiles::FromDl2& result);
 
 }  // namespace qv::thermo

@@ -8,6 +8,7 @@
 #include "solver/Stage2.h"
 #include "solver/SystemState.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ double SafeExp(double x);
 // The standard potentials g made consistent with delta(R)G0; false when the reactions are not
 // independent.
 bool ConsistentPotentials(const Stage2Task& t, const std::vector<double>& deltaRG0, std::vector<double>& g);
-int CodeOf(EquilibriumStatus status);
+ReturnCode CodeOf(EquilibriumStatus status);
 const char* StatusText(EquilibriumStatus status);
 // The name of the minimisation procedure for the information lines: the one the task asks for,
 // NEWTON's when phase models are taken (NAPHTALI's has no procedure of its own for them).
@@ -91,6 +92,9 @@ bool StartAsPure(const Stage2Task& t);
 bool EndAsPure(const Stage2Task& t);
 // The function a reaction type holds (entropy, enthalpy or internal energy) of a state.
 double HeldValue(EndCondition held, const SystemState<double>& st);
+// That function of an end state less the start's (`target`): what the search for the end
+// temperature drives to 0. Nothing where it is not finite.
+std::optional<double> HeldExcess(EndCondition held, const SystemState<double>& st, double target);
 // How the end found for a non-isothermal type (FindEndState) stands, from the heat capacities of
 // that end state: it holds the start's function, or it misses it, and its temperature is then
 // uncertain by the miss over the function's slope (Cv for U, Cp for H, Cp/T for S). A miss beyond

@@ -811,11 +811,15 @@ struct SolvedEnd {
   std::optional<double> jumpsAt;  // no pressure filled the vessel: where its volume jumps across it, kPa
 };
 
-// Per substance: the chemical potential (its vapour species where it has one) and the ln of its
-// coefficient in that phase.
-double SubstanceValue(const System& sys, const Vec& perSpecies, int i) {
-  const int k = sys.vapourOf[Idx(i)] >= 0 ? sys.vapourOf[Idx(i)] : sys.liquidOf[Idx(i)];
-  return perSpecies[Idx(k)];
+// Per substance a value of its species (the chemical potential, the ln of its coefficient) in the
+// phase that holds it: the vapour's where the vapour holds it (where the liquid holds it too, the
+// two agree at equilibrium), else the liquid's; of a substance neither holds, that of the phase
+// present. The species of a phase that is absent at the end has no value of the end state.
+double SubstanceValue(const System& sys, const Split& sp, const Vec& perSpecies, int i) {
+  const int v = sys.vapourOf[Idx(i)], l = sys.liquidOf[Idx(i)];
+  if (v < 0 || l < 0) return perSpecies[Idx(v < 0 ? l : v)];
+  const bool vapourHolds = sp.vapour[Idx(i)] > 0 || (!(sp.liquid[Idx(i)] > 0) && sp.vapourTotal > 0);
+  return perSpecies[Idx(vapourHolds ? v : l)];
 }
 
 void Products(const Stage& st, const SolvedEnd& out, Stage2Output& o) {
@@ -929,8 +933,8 @@ void FillHead(const Stage& st, const SolvedEnd& out, Stage2Output& o) {
   o.activityL.assign(Idx(N), 0.0);
   double fu = 0;
   for (int i = 0; i < N; ++i) {
-    o.mu.push_back(SubstanceValue(sys, out.muRT, i) * st.RT);
-    o.lnCoefficient.push_back(st.member[Idx(i)] < 0 ? 0 : SubstanceValue(sys, out.lnCoef, i));
+    o.mu.push_back(SubstanceValue(sys, sp, out.muRT, i) * st.RT);
+    o.lnCoefficient.push_back(st.member[Idx(i)] < 0 ? 0 : SubstanceValue(sys, sp, out.lnCoef, i));
     const int v = sys.vapourOf[Idx(i)], l = sys.liquidOf[Idx(i)];
     if (v >= 0 && sys.place[Idx(v)] == Place::Gas && sp.vapourTotal > 0)
       o.fugacityV[Idx(i)] = sp.vapour[Idx(i)] / sp.vapourTotal * std::exp(out.lnCoef[Idx(v)]) * p;
@@ -1042,7 +1046,7 @@ std::string LiquidLikeLine(const Stage& st, const Stage2Output& o, const std::ve
 }
 
 // The hint on the start mixture of a vapour-liquid run: one phase only at T and p.
-int StartHint(const Stage& st, const Solved& start) {
+ReturnCode StartHint(const Stage& st, const Solved& start) {
   namespace codes = solverfiles::stage2;
   const Split sp = SplitOf(start.sys, start.n, st.t.substances);
   const double mixing = sp.vapourTotal + sp.liquidTotal;
@@ -1225,7 +1229,7 @@ class PhaseEnds : public EndStates, private SettlingPath {
       return std::nullopt;
     lastT_ = T;
     last_ = {out.end.p, guess.slope};
-    return Excess(s);
+    return HeldExcess(held_, s, target_);
   }
   // The end kept is solved from the task's pressure, as the isothermal type solves it.
   std::optional<double> Keep(double T, Slot slot) override {
@@ -1311,16 +1315,12 @@ class PhaseEnds : public EndStates, private SettlingPath {
     if (!HeldAmounts(stage, in_.vessel, n, p, out.end) || !Finish(stage, out) ||
         !EndStateOf(stage, out, s, Needs::Functions))
       return std::nullopt;
-    return Excess(s);
-  }
-  std::optional<double> Excess(const State& s) const {
-    const double value = HeldValue(held_, s) - target_;
-    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    return HeldExcess(held_, s, target_);
   }
   std::optional<double> ExcessOf(const KeptEnd& k) const {
     State s;
     if (!EndStateOf(*k.stage, k.out, s, Needs::Functions)) return std::nullopt;
-    return Excess(s);
+    return HeldExcess(held_, s, target_);
   }
 
   const EndInputs& in_;
@@ -1564,8 +1564,7 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
     auto difference = [&](double T) -> std::optional<double> {
       State s;
       if (!heldState(T, s, Needs::Functions)) return std::nullopt;
-      const double value = HeldValue(held, s) - target;
-      return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+      return HeldExcess(held, s, target);
     };
     const double line = lastT[1] + (lastT[1] - lastT[0]) / (lastXi[1] - lastXi[0]) * (xi - lastXi[1]);
     if (std::isfinite(line) && line > 0) guess = line;
@@ -1595,7 +1594,7 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
 }  // namespace
 
 bool NeedsPhaseModels(const Stage2Task& t) {
-  return t.phaseChoice == kPhaseVapourLiquid || (t.phaseChoice != kPhaseLiquid && t.gasModel > kGasIdeal) ||
+  return t.phaseChoice == kPhaseVapourLiquid || (t.phaseChoice != kPhaseLiquid && !TakesIdealGas(t.gasModel)) ||
          (t.phaseChoice == kPhaseLiquid && t.geModel != kGeIdealMixture);
 }
 
@@ -1685,7 +1684,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
   // vapour and liquid a start that cannot be split or computed is only a hint: the start is then
   // taken as vapour, or left at zero.
   Solved start = SolvePhases(st, layout, t.p, t.n0, false);
-  int startHint = codes::kOk;
+  ReturnCode startHint = codes::kOk;
   if (st.VapourLiquid() && !start.ok) {
     startHint = codes::kStartFlashFailed;
     start = SolveAt(st, Layout::Vapour, t.p, t.n0, false);

@@ -92,7 +92,7 @@ Functions StateFunctions(const Base& base, const SubstanceData& d, int cpEquatio
   HeatCapacityFunction f;
   bool sinhNegative = false;
   const bool usable = HeatCapacityOf(d, cpEquation, f, sinhNegative);
-  if (o.ulich == UlichOption::ZeroDeltaCp) return fn;
+  if (o.ulich == kUlichZeroDeltaCp) return fn;
   if (!usable) {
     out.problems |= kNoHeatCapacity;
     return fn;
@@ -102,9 +102,8 @@ Functions StateFunctions(const Base& base, const SubstanceData& d, int cpEquatio
   // Every form of cp can turn negative with its coefficients (a sinh/cosh set with a negative
   // first one at low temperatures), and then the state functions are wrong.
   if (o.checkNegativeCp) {
-    const bool constant =
-        o.ulich == UlichOption::At298 || o.ulich == UlichOption::AtMean || o.ulich == UlichOption::AtGiven;
-    const bool held = o.ulich == UlichOption::HeldAboveLimit && f.IsPolynomial() && f.THi() > 0;
+    const bool constant = o.ulich == kUlichAt298 || o.ulich == kUlichAtMean || o.ulich == kUlichAtChosenTemperature;
+    const bool held = o.ulich == kUlichHeldAboveLimit && f.IsPolynomial() && f.THi() > 0;
     const double top = held ? f.THi() : 1e300;
     const std::optional<double> negative =
         constant ? (inc.cp < 0 ? std::optional<double>(inc.cpAt) : std::nullopt)
@@ -272,7 +271,7 @@ StandardValues ComputeStandard(const SubstanceInput& in, Role role, const Standa
       out.cp = ig.cp;
       out.g = ig.h - T * ig.s;
       // Below the limit of its molecule whatever its sign (a negative cp is an error besides).
-      if (o.ulich != UlichOption::ZeroDeltaCp && !(out.problems & kNoHeatCapacity) &&
+      if (o.ulich != kUlichZeroDeltaCp && !(out.problems & kNoHeatCapacity) &&
           ig.cp < MolecularCpLimit(AtomCount(k.Formel.trimmed())))
         out.problems |= kCpBelowMolecularLimit;
       if (in.liquidDataWanted) {

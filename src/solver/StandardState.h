@@ -28,8 +28,8 @@ Role RoleOf(int cpEquation, PhaseChoiceCode phaseChoice);
 
 struct StandardOptions {
   ReferenceSystemCode refSystem = kRefFormation;  // or kRefConventionalEntropy
-  UlichOption ulich = UlichOption::Exact;
-  double constantCpTemperature = 0;                            // K, for UlichOption::AtGiven
+  UlichOptionCode ulich = kUlichExact;
+  double constantCpTemperature = 0;                            // K, for kUlichAtChosenTemperature
   VaporisationMethodCode hlvMethod = kHvapFromVapourPressure;  // how the enthalpy of vaporisation is taken
   // Whether a heat-capacity polynomial is searched for negative values on the way from 298.15 K
   // (the first stage warns of them; the searches of the second stage need only the values).

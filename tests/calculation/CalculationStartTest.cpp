@@ -287,9 +287,9 @@ TEST_F(Start, ContinueRunsTheFirstStageAndTheResultWindowTheSecond) {
   ASSERT_EQ(start.rows.size(), 1u);
   EXPECT_EQ(start.rows[0].label, "Reaction 1");
 
-  EXPECT_EQ(RunResultWindowStage(p.env, runner), 0);
+  EXPECT_EQ(RunResultWindowStage(p.env, runner), solverfiles::stage2::kOk);
   EXPECT_EQ(launcher.started, (std::vector<std::string>{kStage1Program, kStage2Program}));
-  const ResultRunView v = ApplyResultRun(st, 0);
+  const ResultRunView v = ApplyResultRun(st, solverfiles::stage2::kOk);
   ASSERT_EQ(v.rows.rows.size(), 1u);
   EXPECT_NE(v.rows.rows[0].kText, kOverflowText);
   EXPECT_NE(v.rows.rows[0].deltaG0Text, kOverflowText);
@@ -334,7 +334,7 @@ TEST_F(Start, StartStateFillsTheVolumeOnlyForTheIsothermalTypes) {
 
 TEST_F(Start, ResultStageExtendsItsErrorMessage) {
   launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::NotStarted; };
-  EXPECT_EQ(RunResultWindowStage(p.env, runner), 100);
+  EXPECT_EQ(RunResultWindowStage(p.env, runner), runcode::kNoResult);
   ASSERT_EQ(p.dlg.messages.size(), 1u);
   EXPECT_TRUE(p.dlg.messages[0].text.ends_with("\r\n\r\nno output of results possible"));
   EXPECT_EQ(p.st.WaitNesting, 0);

@@ -297,7 +297,7 @@ TEST_F(Rules, ReactionTypesAndTheirRules) {
     const Outcome outcome = ApplyReactionType(p.env, PositionOfCode(ReactionTypeItems(), r.chosen));
     EXPECT_EQ(st.ReakTyp, r.reactionAfter);
     EXPECT_EQ(static_cast<int>(outcome.messages.size()), r.messages);
-    if (r.reactionAfter > kIsothermalIsochoric) {
+    if (!TakesManualK(r.reactionAfter)) {
       EXPECT_FALSE(st.ManualK);
     }
   }

@@ -19,6 +19,9 @@
 namespace qv {
 namespace {
 
+namespace stage1 = solverfiles::stage1;
+namespace stage2 = solverfiles::stage2;
+
 using test::CrLf;
 
 // Three substances and two active reactions, A + B = C and 2 C = A + 2 B (kept simple).
@@ -171,11 +174,11 @@ TEST(SolverFiles, SecondStageModelBlocks) {
 
 TEST(SolverFiles, FirstStageResultReader) {
   Fixture f;
-  EXPECT_EQ(ReadFromDl1(f.st).code, 100);  // no file
+  EXPECT_EQ(ReadFromDl1(f.st).code, runcode::kNoResult);  // no file
   // An error code with the per-substance codes: nothing else is read or changed.
   f.dir.write(kFromDl1, CrLf({" 12 ", " 0 ", " 2 ", " 0 "}));
   Stage1Run run = ReadFromDl1(f.st);
-  EXPECT_EQ(run.code, 12);
+  EXPECT_EQ(run.code, stage1::kNegativeCp);
   EXPECT_EQ(run.codes[2], 2);
   EXPECT_EQ(f.st.DeltaRG0[1], -1234.5);
   EXPECT_EQ(f.st.T_Input, 298.15);
@@ -190,7 +193,7 @@ TEST(SolverFiles, FirstStageResultReader) {
   for (const auto& l : lines) bytes += l + "\r\n";
   f.dir.write(kFromDl1, bytes);
   run = ReadFromDl1(f.st);
-  EXPECT_EQ(run.code, 103);
+  EXPECT_EQ(run.code, stage1::kCpBelowLimit);
   EXPECT_EQ(run.codes[1], 4);
   EXPECT_DOUBLE_EQ(f.st.Stage1Pure7[2], 2.5);
   EXPECT_DOUBLE_EQ(f.st.DeltaRG0Calc[1], -32794.204998016357);
@@ -203,14 +206,14 @@ TEST(SolverFiles, FirstStageResultReader) {
   // A file that ends inside the values: 99, and what was read stays.
   f.st.T_Input = 1;
   f.dir.write(kFromDl1, CrLf({" 0 ", " 0 ", " 0 ", " 0 ", "1", "2", "3", "4"}));
-  EXPECT_EQ(ReadFromDl1(f.st).code, 99);
+  EXPECT_EQ(ReadFromDl1(f.st).code, runcode::kUnreadable);
   EXPECT_DOUBLE_EQ(f.st.Stage1Pure1[3], 3);
   EXPECT_DOUBLE_EQ(f.st.Stage1Pure2[1], 4);
   EXPECT_DOUBLE_EQ(f.st.T_Input, 1);
   // An empty file and a first value that is no number: 100.
   for (const std::string& bad : {std::string(), std::string("x\r\n")}) {
     f.dir.write(kFromDl1, bad);
-    EXPECT_EQ(ReadFromDl1(f.st).code, 100);
+    EXPECT_EQ(ReadFromDl1(f.st).code, runcode::kNoResult);
   }
 }
 
@@ -244,10 +247,10 @@ std::string SecondStageFile(int code, int phaseState = 1) {
 
 TEST(SolverFiles, SecondStageResultReader) {
   Fixture f;
-  EXPECT_EQ(ReadFromDl2(f.st), 100);
+  EXPECT_EQ(ReadFromDl2(f.st), runcode::kNoResult);
   f.dir.write(kFromDl2, SecondStageFile(101));
   f.st.PhaseChoice = kPhaseUnset;
-  EXPECT_EQ(ReadFromDl2(f.st), 101);
+  EXPECT_EQ(ReadFromDl2(f.st), stage2::kPracticallyComplete);
   EXPECT_EQ(f.st.PhaseChoice, kPhaseVapour);
   EXPECT_EQ(f.st.PhaseStateEqu, kPhaseVapour);
   EXPECT_DOUBLE_EQ(f.st.T_Calc, 1.5);
@@ -278,17 +281,17 @@ TEST(SolverFiles, SecondStageResultReader) {
   for (int error : {7, 63, 100}) {
     f.dir.write(kFromDl2, SecondStageFile(error));
     f.st.T_Calc = 0;
-    EXPECT_EQ(ReadFromDl2(f.st), error);
+    EXPECT_EQ(ReadFromDl2(f.st), ReturnCodeOf(error));
     EXPECT_EQ(f.st.T_Calc, 0);
   }
   std::string head = SecondStageFile(0);
   head = head.substr(0, head.find("30.5"));
   f.dir.write(kFromDl2, head);
-  EXPECT_EQ(ReadFromDl2(f.st), 99);
+  EXPECT_EQ(ReadFromDl2(f.st), runcode::kUnreadable);
   EXPECT_DOUBLE_EQ(f.st.T_Calc, 1.5);
   EXPECT_DOUBLE_EQ(f.st.Dl2Wert[solverfiles::HeadScalar::AmountPhaseV], 29.5);
   f.dir.write(kFromDl2, "oops\r\n");
-  EXPECT_EQ(ReadFromDl2(f.st), 99);
+  EXPECT_EQ(ReadFromDl2(f.st), runcode::kUnreadable);
 }
 
 // Every scalar of the second stage's head stands on the line of FROM_DL2.DAT that the format gives
@@ -358,8 +361,8 @@ TEST(SolverFiles, TheHeadScalarsKeepTheirPlacesInTheFile) {
   const std::vector<std::string> lines = SplitLines(bytes);
   constexpr std::size_t kBeforeTheScalars = 3 + 2 + R + 4 + 5 * N;  // code, 0, phase state; T, p; ...
   solverfiles::FromDl2Head back;
-  ASSERT_EQ(solverfiles::ParseFromDl2Head(bytes, static_cast<int>(N), static_cast<int>(R), back), 0);
-  ASSERT_EQ(ReadFromDl2Text(f.st, bytes), 0);
+  ASSERT_EQ(solverfiles::ParseFromDl2Head(bytes, static_cast<int>(N), static_cast<int>(R), back), stage2::kOk);
+  ASSERT_EQ(ReadFromDl2Text(f.st, bytes), stage2::kOk);
   for (const auto& row : rows) {
     SCOPED_TRACE("place " + std::to_string(row.place));
     const double value = valueAt(row.place);
@@ -387,24 +390,25 @@ TEST(SolverFiles, ASecondStageResultCutAfterItsNumbersIsNoResult) {
   const struct {
     const char* cut;
     std::string bytes;
-    int code;
+    ReturnCode code;
   } cases[] = {
-      {"nothing cut", whole, 0},
-      {"after the numbers", whole.substr(0, info), 99},
-      {"inside the additional information", whole.substr(0, whole.find("\r\n", info) + 2), 99},
-      {"after the mark of the analysis", whole.substr(0, analysis), 99},
-      {"before the analysis' empty line", whole.substr(0, whole.size() - 2), 99},
-      {"a mark line that is not the analysis'", whole.substr(0, analysis - 4) + "x\r\n" + whole.substr(analysis), 99},
+      {"nothing cut", whole, stage2::kOk},
+      {"after the numbers", whole.substr(0, info), runcode::kUnreadable},
+      {"inside the additional information", whole.substr(0, whole.find("\r\n", info) + 2), runcode::kUnreadable},
+      {"after the mark of the analysis", whole.substr(0, analysis), runcode::kUnreadable},
+      {"before the analysis' empty line", whole.substr(0, whole.size() - 2), runcode::kUnreadable},
+      {"a mark line that is not the analysis'", whole.substr(0, analysis - 4) + "x\r\n" + whole.substr(analysis),
+       runcode::kUnreadable},
       {"the second language's analysis first",
        whole.substr(0, analysis - 4) +
            "\xA7"
            "D\r\nAnalyse\r\n\r\n" +
            whole.substr(analysis - 4),
-       0},
+       stage2::kOk},
       {"the second language's analysis alone",
        whole.substr(0, analysis - 4) + "\xA7"
                                        "D\r\nAnalyse\r\n\r\n",
-       99},
+       runcode::kUnreadable},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cut);

@@ -26,6 +26,9 @@
 namespace qv {
 namespace {
 
+namespace stage1 = solverfiles::stage1;
+namespace stage2 = solverfiles::stage2;
+
 using test::ResultFile;
 using test::SampleProject;
 
@@ -51,8 +54,8 @@ struct Processes : ::testing::Test {
   std::string RealAnswerWithCode(int code) {
     p.CopyProgram(kStage1Program);
     p.CopyProgram(kStage2Program);
-    EXPECT_EQ(RunStage1(p.env, runner).code, 0);
-    EXPECT_EQ(RunSolver2(p.env, runner).code, 0);
+    EXPECT_EQ(RunStage1(p.env, runner).code, stage1::kOk);
+    EXPECT_EQ(RunSolver2(p.env, runner).code, stage2::kOk);
     const std::string bytes = p.dir.read(kFromDl2);
     return std::to_string(code) + bytes.substr(bytes.find('\r'));
   }
@@ -72,36 +75,41 @@ TEST_F(Processes, ASolverAtItsTimeLimitIsEndedAndGivesCode100) {
   };
   const std::string atTheLimit = "did not finish within its time limit";
   const Stage1Run first = RunStage1(p.env, runner);
-  EXPECT_EQ(first.code, 100);
+  EXPECT_EQ(first.code, runcode::kNoResult);
   EXPECT_NE(first.failure.value_or("").find(atTheLimit), std::string::npos) << first.failure.value_or("");
   EXPECT_TRUE(solverGone());
   std::filesystem::remove(p.dir.file("RUNNING.TXT"));
   const Solver2Outcome second = RunSolver2(p.env, runner);
-  EXPECT_EQ(second.code, 100);
+  EXPECT_EQ(second.code, runcode::kNoResult);
   EXPECT_NE(second.message.text.find(atTheLimit), std::string::npos) << second.message.text;
   EXPECT_TRUE(solverGone());
 }
 
 TEST_F(Processes, MissingAndUnreadableResults) {
-  EXPECT_EQ(RunStage1(p.env, runner).code, 10);  // no program
-  EXPECT_EQ(RunSolver2(p.env, runner).code, 100);
+  EXPECT_EQ(RunStage1(p.env, runner).code, runcode::kStage1NotStarted);  // no program
+  EXPECT_EQ(RunSolver2(p.env, runner).code, runcode::kNoResult);
   p.WriteScript(kStage1Program, ": > WRITEEND.END");  // marker, no result
-  EXPECT_EQ(RunStage1(p.env, runner).code, 100);
+  EXPECT_EQ(RunStage1(p.env, runner).code, runcode::kNoResult);
   Stage1Answers(ResultFile(0, {"0", "0", "0", "1.5"}));  // ends early
-  EXPECT_EQ(RunStage1(p.env, runner).code, 99);
+  EXPECT_EQ(RunStage1(p.env, runner).code, runcode::kUnreadable);
   p.WriteScript(kStage2Program, "exit 0");
-  EXPECT_EQ(RunSolver2(p.env, runner).code, 100);
+  EXPECT_EQ(RunSolver2(p.env, runner).code, runcode::kNoResult);
   Stage2Answers(ResultFile(0, {"0", "1", "700"}));
-  EXPECT_EQ(RunSolver2(p.env, runner).code, 99);
+  EXPECT_EQ(RunSolver2(p.env, runner).code, runcode::kUnreadable);
 }
 
 TEST_F(Processes, EveryMessageClassOfTheSecondStage) {
   const struct {
-    int written, read;
+    int written;  // the number of the result file
+    ReturnCode read;
     Solver2Class cls;
-  } cases[] = {{0, 0, Solver2Class::Success},    {1, 1, Solver2Class::Warning},    {7, 7, Solver2Class::Error},
-               {62, 162, Solver2Class::Warning}, {65, 165, Solver2Class::Warning}, {212, 212, Solver2Class::Hint},
-               {-2, -2, Solver2Class::Error}};
+  } cases[] = {{0, stage2::kOk, Solver2Class::Success},
+               {1, stage2::kNoComposition, Solver2Class::Warning},
+               {7, stage2::kPressureOutsideTwoPhases, Solver2Class::Error},
+               {62, stage2::kIterationLimit, Solver2Class::Warning},
+               {65, stage2::kNotConvergedOther, Solver2Class::Warning},
+               {212, stage2::kStartIsVapour, Solver2Class::Hint},
+               {-2, ReturnCodeOf(-2), Solver2Class::Error}};
   const std::string real = RealAnswerWithCode(0);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.written);
@@ -118,12 +126,13 @@ TEST_F(Processes, EveryMessageClassOfTheSecondStage) {
 
 TEST_F(Processes, EveryMessageClassOfTheFirstStage) {
   p.CopyProgram(kStage1Program);
-  ASSERT_EQ(RunStage1(p.env, runner).code, 0);
+  ASSERT_EQ(RunStage1(p.env, runner).code, stage1::kOk);
   const std::string real = p.dir.read(kFromDl1);
-  for (int code : {0, 12, 103, -1}) {
+  for (ReturnCode code : {stage1::kOk, stage1::kNegativeCp, stage1::kCpBelowLimit, ReturnCodeOf(-1)}) {
     SCOPED_TRACE(code);
-    const bool values = code == 0 || code > 100;
-    Stage1Answers(values ? std::to_string(code) + real.substr(real.find('\r')) : ResultFile(code, {"0", "1", "0"}));
+    const bool values = stage1::HasValues(code);
+    const int number = CodeNumber(code);
+    Stage1Answers(values ? std::to_string(number) + real.substr(real.find('\r')) : ResultFile(number, {"0", "1", "0"}));
     p.st.DeltaRG0[1] = 1;
     const Stage1Run run = RunStage1(p.env, runner);
     EXPECT_EQ(run.code, code);
@@ -187,11 +196,11 @@ TEST_F(Processes, AProgramThatEndsWithAFailureStatusOrBySignalSaysSo) {
     SCOPED_TRACE(c.script);
     for (const char* program : {kStage1Program, kStage2Program}) p.WriteScript(program, c.script);
     const Stage1Run first = RunStage1(p.env, runner);
-    EXPECT_EQ(first.code, 100);
+    EXPECT_EQ(first.code, runcode::kNoResult);
     EXPECT_EQ(first.failure.value_or("").rfind(kStage1Program + std::string(c.says), 0), 0u)
         << first.failure.value_or("");
     const Solver2Outcome second = RunSolver2(p.env, runner);
-    EXPECT_EQ(second.code, 100);
+    EXPECT_EQ(second.code, runcode::kNoResult);
     EXPECT_EQ(second.message.text.rfind(kStage2Program + std::string(c.says), 0), 0u) << second.message.text;
   }
   std::filesystem::permissions(p.dir.file(kStage2Program), std::filesystem::perms::owner_exec,
@@ -215,7 +224,7 @@ TEST_F(Processes, ContinueOnTheSampleProjectThroughTheRealSolvers) {
   const StartOutcome outcome = RunCalculationStart(p.env, runner, in, false);
   ASSERT_EQ(outcome.end, StartEnd::Results);
   // The result window's run of the second stage.
-  ASSERT_EQ(RunResultWindowStage(p.env, runner), 0);
+  ASSERT_EQ(RunResultWindowStage(p.env, runner), stage2::kOk);
   EXPECT_TRUE(p.dlg.messages.empty());
 
   // K of the second stage against delta(R)G0 of the first.
@@ -230,7 +239,7 @@ TEST_F(Processes, ContinueOnTheSampleProjectThroughTheRealSolvers) {
   const double n = nN2 + nH2 + nNH3, P = 30000 / 101.325;
   const double Kx = std::pow(nNH3 / n, 2) / ((nN2 / n) * std::pow(nH2 / n, 3));
   EXPECT_NEAR(Kx * std::pow(P, -2) / K, 1, 1e-5);
-  const ResultRunView v = ApplyResultRun(st, 0);
+  const ResultRunView v = ApplyResultRun(st, stage2::kOk);
   EXPECT_EQ(v.rows.rows[0].kText, ExpNumber3(K));
 }
 
@@ -255,7 +264,7 @@ TEST_F(Processes, SampleProjectWithVapourAndLiquidAtLowTemperatureShowsALiquid) 
   const StartOutcome outcome = RunCalculationStart(p.env, runner, in, false);
   ASSERT_EQ(outcome.end, StartEnd::Results);
   // The result window's run: all liquid, the warning says so with p(LV) and p(VL).
-  EXPECT_EQ(RunResultWindowStage(p.env, runner), 104);
+  EXPECT_EQ(RunResultWindowStage(p.env, runner), stage2::kHomogeneousLiquid);
   EXPECT_GT(st.P_LV, 0);
   EXPECT_LT(st.P_LV, 10000);
   EXPECT_GE(st.PhaseStateEqu, kPhaseLiquid);

@@ -20,6 +20,9 @@
 namespace qv {
 namespace {
 
+namespace stage1 = solverfiles::stage1;
+namespace stage2 = solverfiles::stage2;
+
 using test::FakeLauncher;
 using test::ResultFile;
 using test::SampleProject;
@@ -27,7 +30,7 @@ using test::SampleProject;
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The one message a first-stage code of a three-substance project tells.
-Message Stage1Message(int code, const std::vector<int>& codes, VapourModelCode vapourModel) {
+Message Stage1Message(ReturnCode code, const std::vector<int>& codes, VapourModelCode vapourModel) {
   const Outcome told = Stage1Outcome(code, codes, 3, vapourModel);
   EXPECT_EQ(told.messages.size(), 1u) << code;
   return told.messages.empty() ? Message{} : told.messages[0];
@@ -37,7 +40,7 @@ Message Stage1Message(int code, const std::vector<int>& codes, VapourModelCode v
 // Message tables
 
 struct Stage1Case {
-  int code;
+  int number;              // as the result file holds it
   std::vector<int> codes;  // per substance 1..3
   const char* text;        // the whole text
 };
@@ -71,32 +74,33 @@ TEST(Stage1Messages, ErrorTextsByCode) {
   for (const auto& [c, text] : cases) {
     std::vector<int> codes = {0};
     codes.insert(codes.end(), c.codes.begin(), c.codes.end());
-    const Outcome error = Stage1Outcome(c.code, codes, 3, kGasIdeal);
-    EXPECT_FALSE(error.ok) << c.code;
-    const Message m = Stage1Message(c.code, codes, kGasIdeal);
-    EXPECT_EQ(m.text, text) << c.code;
-    EXPECT_EQ(m.title, "Execution not possible (Error GLS1-" + std::to_string(c.code) + ")");
+    const Outcome error = Stage1Outcome(ReturnCodeOf(c.number), codes, 3, kGasIdeal);
+    EXPECT_FALSE(error.ok) << c.number;
+    const Message m = Stage1Message(ReturnCodeOf(c.number), codes, kGasIdeal);
+    EXPECT_EQ(m.text, text) << c.number;
+    EXPECT_EQ(m.title, "Execution not possible (Error GLS1-" + std::to_string(c.number) + ")");
     EXPECT_EQ(m.icon, MsgIcon::Critical);
   }
 }
 
 TEST(Stage1Messages, WarningsNameTheirSubstancesAndModel) {
   const std::vector<int> codes = {0, 1, 4, 5};
-  const Outcome none = Stage1Outcome(0, codes, 3, kGasIdeal);
+  const Outcome none = Stage1Outcome(stage1::kOk, codes, 3, kGasIdeal);
   EXPECT_TRUE(none.ok);
   EXPECT_TRUE(none.messages.empty());
-  EXPECT_TRUE(Stage1Outcome(150, codes, 3, kGasIdeal).ok);  // a warning lets the run go on
-  const Message unknown = Stage1Message(150, codes, kGasIdeal);
+  EXPECT_TRUE(Stage1Outcome(ReturnCodeOf(150), codes, 3, kGasIdeal).ok);  // a warning lets the run go on
+  const Message unknown = Stage1Message(ReturnCodeOf(150), codes, kGasIdeal);
   EXPECT_EQ(unknown.title, "WARNING (GLS1-150)");
   EXPECT_EQ(unknown.text,
             "GLS1_CALC ended with the return code 150,\r\nwhich this version of the program does not know.");
   EXPECT_EQ(unknown.icon, MsgIcon::Exclamation);
 
-  const std::string q = Stage1Message(102, codes, kGasVirial).text;
+  const std::string q = Stage1Message(stage1::kBelowCriticalVolume, codes, kGasVirial).text;
   EXPECT_EQ(q.rfind("Concerns substance(s) no. 1 2 3 :\r\nVirial Equation(T < Tcr): not possible", 0), 0u) << q;
-  EXPECT_TRUE(Contains(Stage1Message(102, codes, kGasSoaveRedlichKwong).text, " cubic EOS (T < Tcr)"));
+  EXPECT_TRUE(
+      Contains(Stage1Message(stage1::kBelowCriticalVolume, codes, kGasSoaveRedlichKwong).text, " cubic EOS (T < Tcr)"));
 
-  const std::string both = Stage1Message(205, codes, kGasSoaveRedlichKwong).text;
+  const std::string both = Stage1Message(stage1::kBelowCriticalAndCp, codes, kGasSoaveRedlichKwong).text;
   EXPECT_EQ(both.rfind("concerning component(s) 1 3 :\r\n cubic EOS ", 0), 0u) << both;
   EXPECT_TRUE(Contains(both, "\r\n\r\nconcerning component(s) 2 3 :\r\ngas-phase heat capacities are lower"));
 }
@@ -107,7 +111,8 @@ TEST(Stage1Messages, TheVirialWarningStatesThePressureAboveTheLimit) {
   const std::vector<int> codes = {0, 1, 4, 5};
   const std::string condition = "p > " + GeneralNumber(thermo::kVirialPressureLimit) + " kPa";
   ASSERT_EQ(condition, "p > 4000 kPa");
-  for (int code : {101, 203, 204, 306}) {
+  for (ReturnCode code : {stage1::kVirialHighPressure, stage1::kVirialAndBelowCritical, stage1::kVirialAndCpBelowLimit,
+                          stage1::kAllThreeWarnings}) {
     const std::string text = Stage1Message(code, codes, kGasVirial).text;
     EXPECT_EQ(text.rfind(condition + ", virial gas equation not recommended", 0), 0u) << code << ": " << text;
     EXPECT_FALSE(Contains(text, "p <")) << code;
@@ -148,7 +153,7 @@ TEST(Stage1Messages, MissingDataNamesThePurePhaseToTick) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     st.PureS[1] = c.graphiteMarked;
-    const Outcome told = Stage1Outcome(st, 40, c.codes);
+    const Outcome told = Stage1Outcome(st, stage1::kDataMissing, c.codes);
     EXPECT_FALSE(told.ok);
     ASSERT_EQ(told.messages.size(), 1u);
     EXPECT_EQ(told.messages[0].text, c.text);
@@ -157,7 +162,7 @@ TEST(Stage1Messages, MissingDataNamesThePurePhaseToTick) {
 }
 
 struct Stage2Case {
-  int code;
+  int number;  // as the result file holds it
   Solver2Class cls;
   MsgIcon icon;
   const char* title;
@@ -196,32 +201,34 @@ TEST(Solver2Messages, ClassIconTitleAndTextByCode) {
        "Reference that the initial mixture under these\r\nconditions exists as homogenious V phase"},
   };
   for (const Stage2Case& c : cases) {
-    EXPECT_EQ(ClassOfSolver2Code(c.code), c.cls) << c.code;
-    const Message m = Solver2Message(c.code, st);
-    EXPECT_EQ(m.icon, c.icon) << c.code;
-    EXPECT_EQ(m.title, c.title) << c.code;
-    EXPECT_EQ(m.text.rfind(c.textStart, 0), 0u) << c.code << ": " << m.text;
+    SCOPED_TRACE(c.number);
+    EXPECT_EQ(ClassOfSolver2Code(ReturnCodeOf(c.number)), c.cls);
+    const Message m = Solver2Message(ReturnCodeOf(c.number), st);
+    EXPECT_EQ(m.icon, c.icon);
+    EXPECT_EQ(m.title, c.title);
+    EXPECT_EQ(m.text.rfind(c.textStart, 0), 0u) << m.text;
   }
-  EXPECT_TRUE(Contains(Solver2Message(103, st).text,
+  EXPECT_TRUE(Contains(Solver2Message(stage2::kHomogeneousVapour, st).text,
                        "p(LV)/kPa =  1500\r\nCalculated pressure of condensation p(VL)/kPa =  800.5"));
 }
 
 TEST(Solver2Messages, DependentReactionsAreNamedOnlyWithSeveralReactions) {
   ProjectState st;
   st.ReactionCount = 1;
-  EXPECT_TRUE(Solver2Message(1, st).text.ends_with("  auszuwerten."));
+  EXPECT_TRUE(Solver2Message(stage2::kNoComposition, st).text.ends_with("  auszuwerten."));
   st.ReactionCount = 2;
-  EXPECT_TRUE(Solver2Message(1, st).text.ends_with(
-      "  auszuwerten.\r\n\r\n- possibly there are dependent reactions in your stoich. matrix\r\n  (test it under "
-      "\"Stoichiometry\")"));
+  EXPECT_TRUE(Solver2Message(stage2::kNoComposition, st)
+                  .text.ends_with("  auszuwerten.\r\n\r\n- possibly there are dependent reactions in your stoich. "
+                                  "matrix\r\n  (test it under "
+                                  "\"Stoichiometry\")"));
 }
 
 TEST(Solver2Messages, NotInThisVersionNamesTheSolversReason) {
   ProjectState st;
-  const Message m = Solver2Message(50, st, "vapour and liquid phase are not computed");
+  const Message m = Solver2Message(stage2::kNotAvailable, st, "vapour and liquid phase are not computed");
   EXPECT_EQ(m.title, "Error occured (GLS2-50)");
   EXPECT_EQ(m.text, "Not computed in this version of the solver:\r\nvapour and liquid phase are not computed");
-  EXPECT_EQ(Solver2Message(50, st).text, "Not computed in this version of the solver.");
+  EXPECT_EQ(Solver2Message(stage2::kNotAvailable, st).text, "Not computed in this version of the solver.");
 }
 
 // The codes whose solver line names what it found (the substances, the temperature, the limits)
@@ -230,24 +237,27 @@ TEST(Solver2Messages, FindingsOfTheSolverFollowTheirText) {
   ProjectState st;
   const std::string found = "Heat-capacity data at the end temperature T/K = 4097.3: (1) H2: THi = 1500 K passed";
   struct Case {
-    int code;
+    ReturnCode code;
     MsgIcon icon;
     const char* textStart;
     bool named;
   };
   for (const Case& c : {
-           Case{4, MsgIcon::Critical, "Data for the calculation of activity coefficients are not correct.", true},
-           Case{12, MsgIcon::Critical, "Calculation of the heat capacity by using a polynomial gives a wrong result",
+           Case{stage2::kActivityDataWrong, MsgIcon::Critical,
+                "Data for the calculation of activity coefficients are not correct.", true},
+           Case{stage2::kNegativeCp, MsgIcon::Critical,
+                "Calculation of the heat capacity by using a polynomial gives a wrong result", true},
+           Case{stage2::kModelDataMissing, MsgIcon::Critical, "caloric data not complete", true},
+           Case{stage2::kModelDataInvalid, MsgIcon::Critical, "critical data not valid (T(cr) < 0 or p(cr) <= 0)",
                 true},
-           Case{40, MsgIcon::Critical, "caloric data not complete", true},
-           Case{41, MsgIcon::Critical, "critical data not valid (T(cr) < 0 or p(cr) <= 0)", true},
-           Case{110, MsgIcon::Exclamation, "Exceeding the valid range of the cp-function", true},
-           Case{111, MsgIcon::Exclamation, "gas-phase heat capacities are lower than molecular limiting values", true},
-           Case{113, MsgIcon::Exclamation, "A liquid at the end is compressed far beyond the incompressible model",
-                true},
-           Case{214, MsgIcon::Information, "Reference that the equilibrium mixture under these conditions is no vapour",
-                true},
-           Case{102, MsgIcon::Exclamation, "Despite of selected options", false},
+           Case{stage2::kCpBeyondRange, MsgIcon::Exclamation, "Exceeding the valid range of the cp-function", true},
+           Case{stage2::kCpBelowLimit, MsgIcon::Exclamation,
+                "gas-phase heat capacities are lower than molecular limiting values", true},
+           Case{stage2::kLiquidCompressed, MsgIcon::Exclamation,
+                "A liquid at the end is compressed far beyond the incompressible model", true},
+           Case{stage2::kVapourLiquidLike, MsgIcon::Information,
+                "Reference that the equilibrium mixture under these conditions is no vapour", true},
+           Case{stage2::kInteractionsZero, MsgIcon::Exclamation, "Despite of selected options", false},
        }) {
     SCOPED_TRACE(c.code);
     const Message m = Solver2Message(c.code, st, found);
@@ -289,9 +299,9 @@ struct FakeRuns : ::testing::Test {
   // The real second stage's answer to the sample project with its first line replaced by `code`.
   std::string RealAnswerWithCode(int code) {
     RealStage1();
-    EXPECT_EQ(RunStage1(p.env, runner).code, 0);
+    EXPECT_EQ(RunStage1(p.env, runner).code, stage1::kOk);
     RealStage2();
-    EXPECT_EQ(RunSolver2(p.env, runner).code, 0);
+    EXPECT_EQ(RunSolver2(p.env, runner).code, stage2::kOk);
     const std::string bytes = p.dir.read(kFromDl2);
     return std::to_string(code) + bytes.substr(bytes.find('\r'));
   }
@@ -305,7 +315,7 @@ TEST_F(FakeRuns, FirstStageReadsItsResultOnlyAfterTheMarkerOfThisRun) {
     p.dir.write(kFromDl1, ResultFile(12, {"0", "0", "0"}));
     return ProgramEnd::Finished;
   };
-  EXPECT_EQ(RunStage1(p.env, runner).code, 100);
+  EXPECT_EQ(RunStage1(p.env, runner).code, runcode::kNoResult);
   EXPECT_EQ(p.st.WaitNesting, 0);
 
   launcher.programs[kStage1Program] = [this](const std::string&) {
@@ -314,22 +324,22 @@ TEST_F(FakeRuns, FirstStageReadsItsResultOnlyAfterTheMarkerOfThisRun) {
     return ProgramEnd::Finished;
   };
   const Stage1Run run = RunStage1(p.env, runner);
-  EXPECT_EQ(run.code, 12);
+  EXPECT_EQ(run.code, stage1::kNegativeCp);
   EXPECT_EQ(run.codes, (std::vector<int>{0, 1, 0, 2}));
   EXPECT_FALSE(run.failure);
   EXPECT_TRUE(p.dlg.messages.empty());
 }
 
 TEST_F(FakeRuns, ProgramsThatDoNotStartOrDoNotEnd) {
-  EXPECT_EQ(RunStage1(p.env, runner).code, 10);  // no program at all
+  EXPECT_EQ(RunStage1(p.env, runner).code, runcode::kStage1NotStarted);  // no program at all
   launcher.programs[kStage1Program] = [](const std::string&) { return ProgramEnd::TimedOut; };
-  EXPECT_EQ(RunStage1(p.env, runner).code, 100);
+  EXPECT_EQ(RunStage1(p.env, runner).code, runcode::kNoResult);
   const Solver2Outcome missing = RunSolver2(p.env, runner);
-  EXPECT_EQ(missing.code, 100);
+  EXPECT_EQ(missing.code, runcode::kNoResult);
   EXPECT_TRUE(p.st.Solver2Failed);
   EXPECT_EQ(p.ui.closed, std::vector<WindowSet>{kCalculationResultWindow});  // the result window closes
   launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::TimedOut; };
-  EXPECT_EQ(RunSolver2(p.env, runner).code, 100);
+  EXPECT_EQ(RunSolver2(p.env, runner).code, runcode::kNoResult);
 }
 
 // A run without a result names its true cause: the program missing or not executable, its time
@@ -353,43 +363,44 @@ TEST_F(FakeRuns, ARunWithoutAResultNamesItsTrueCause) {
     const char* name;
     const char* program;
     std::function<void()> setUp;
-    int code;
+    ReturnCode code;
     std::string text;  // the start of the message's text
   } cases[] = {
-      {"first stage missing", kStage1Program, [] {}, 10,
+      {"first stage missing", kStage1Program, [] {}, runcode::kStage1NotStarted,
        "file GLS1_CALC not found in the working directory of QUORVEL \r\n(" + folder + ")"},
-      {"first stage not executable", kStage1Program, [this] { p.dir.write(kStage1Program, "#!/bin/sh\n"); }, 10,
+      {"first stage not executable", kStage1Program, [this] { p.dir.write(kStage1Program, "#!/bin/sh\n"); },
+       runcode::kStage1NotStarted,
        "GLS1_CALC in the working directory of QUORVEL cannot be started:\r\n" + folder +
            "/GLS1_CALC is not executable."},
       {"first stage at its time limit", kStage1Program,
-       [this] { launcher.programs[kStage1Program] = [](const std::string&) { return ProgramEnd::TimedOut; }; }, 100,
-       "GLS1_CALC did not finish within its time limit of 10 s and was stopped."},
+       [this] { launcher.programs[kStage1Program] = [](const std::string&) { return ProgramEnd::TimedOut; }; },
+       runcode::kNoResult, "GLS1_CALC did not finish within its time limit of 10 s and was stopped."},
       {"first stage could not write", kStage1Program,
-       [this] { launcher.programs[kStage1Program] = [](const std::string&) { return ProgramEnd::Failed; }; }, 100,
-       "GLS1_CALC could not write its result files in " + folder + "."},
+       [this] { launcher.programs[kStage1Program] = [](const std::string&) { return ProgramEnd::Failed; }; },
+       runcode::kNoResult, "GLS1_CALC could not write its result files in " + folder + "."},
       {"first stage ended by a signal", kStage1Program,
        [this] { launcher.programs[kStage1Program] = [](const std::string&) { return ProgramEnd::BySignal(SIGSEGV); }; },
-       100, "GLS1_CALC ended abnormally, by the signal SIGSEGV (segmentation fault).\r\n"},
+       runcode::kNoResult, "GLS1_CALC ended abnormally, by the signal SIGSEGV (segmentation fault).\r\n"},
       {"first stage's result larger than any", kStage1Program,
-       [&] { launcher.programs[kStage1Program] = writesBeyondTheBound(kFromDl1); }, 100,
+       [&] { launcher.programs[kStage1Program] = writesBeyondTheBound(kFromDl1); }, runcode::kNoResult,
        "FROM_DL1.DAT, the result file of GLS1_CALC," + beyond + "GLS1_CALC"},
-      {"second stage missing", kStage2Program, [] {}, 100,
+      {"second stage missing", kStage2Program, [] {}, runcode::kNoResult,
        "file GLS2_CALC not found in the working directory of QUORVEL \r\n(" + folder + ")"},
       {"second stage at its time limit", kStage2Program,
-       [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::TimedOut; }; }, 100,
-       "GLS2_CALC did not finish within its time limit of 20 s and was stopped."},
+       [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::TimedOut; }; },
+       runcode::kNoResult, "GLS2_CALC did not finish within its time limit of 20 s and was stopped."},
       {"second stage could not write", kStage2Program,
-       [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::Failed; }; }, 100,
-       "GLS2_CALC could not write its result files in " + folder + "."},
+       [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::Failed; }; },
+       runcode::kNoResult, "GLS2_CALC could not write its result files in " + folder + "."},
       {"second stage ended by a signal", kStage2Program,
        [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::BySignal(SIGKILL); }; },
-       100, "GLS2_CALC ended abnormally, by the signal SIGKILL (killed).\r\n"},
+       runcode::kNoResult, "GLS2_CALC ended abnormally, by the signal SIGKILL (killed).\r\n"},
       {"second stage's result larger than any", kStage2Program,
-       [&] { launcher.programs[kStage2Program] = writesBeyondTheBound(kFromDl2); }, 100,
+       [&] { launcher.programs[kStage2Program] = writesBeyondTheBound(kFromDl2); }, runcode::kNoResult,
        "FROM_DL2.DAT, the result file of GLS2_CALC," + beyond + "GLS2_CALC"},
       {"second stage ended without a return file", kStage2Program,
-       [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::Finished; }; }, 100,
-       "error occured (No return-file FROM_DL2.DAT)"},
+       [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::Finished; }; },
+       runcode::kNoResult, "error occured (No return-file FROM_DL2.DAT)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -399,7 +410,7 @@ TEST_F(FakeRuns, ARunWithoutAResultNamesItsTrueCause) {
     c.setUp();
     const bool first = std::string(c.program) == kStage1Program;
     if (first) {
-      if (c.code == 10) launcher.programs.erase(kStage1Program);
+      if (c.code == runcode::kStage1NotStarted) launcher.programs.erase(kStage1Program);
       p.dlg.messages.clear();
       StartInput in;
       in.tText = " 700";
@@ -408,10 +419,11 @@ TEST_F(FakeRuns, ARunWithoutAResultNamesItsTrueCause) {
       in.kxOfInput = CalcKxOfInput(p.st);
       EXPECT_EQ(RunCalculationStart(p.env, runner, in, false).end, StartEnd::Refused);
       ASSERT_EQ(p.dlg.messages.size(), 1u);
-      EXPECT_EQ(p.dlg.messages[0].title, "Execution not possible (Error GLS1-" + std::to_string(c.code) + ")");
+      EXPECT_EQ(p.dlg.messages[0].title,
+                "Execution not possible (Error GLS1-" + std::to_string(CodeNumber(c.code)) + ")");
       EXPECT_EQ(p.dlg.messages[0].text.rfind(c.text, 0), 0u) << p.dlg.messages[0].text;
     } else {
-      ASSERT_EQ(RunStage1(p.env, runner).code, 0);
+      ASSERT_EQ(RunStage1(p.env, runner).code, stage1::kOk);
       const Solver2Outcome second = RunSolver2(p.env, runner);
       EXPECT_EQ(second.code, c.code);
       EXPECT_EQ(second.message.title, "Error occured (GLS2-100)");
@@ -430,19 +442,19 @@ TEST(SolverMessages, AFullDiskIsNamed) {
 // that result counts.
 TEST_F(FakeRuns, AResultWrittenDespiteAFailureCounts) {
   RealStage1();
-  ASSERT_EQ(RunStage1(p.env, runner).code, 0);
+  ASSERT_EQ(RunStage1(p.env, runner).code, stage1::kOk);
   launcher.programs[kStage2Program] = [](const std::string& f) {
     thermo::RunSecondStageIn(f);
     return ProgramEnd::Failed;
   };
-  EXPECT_EQ(RunSolver2(p.env, runner).code, 0);
+  EXPECT_EQ(RunSolver2(p.env, runner).code, stage2::kOk);
 }
 
 TEST_F(FakeRuns, EarlierResultsNeverCountForALaterRun) {
   p.dir.write(kFromDl2, RealAnswerWithCode(0));
   p.dir.write(kDiagramDataFile, "old diagram\r\n");
   launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::Finished; };  // writes nothing
-  EXPECT_EQ(RunSolver2(p.env, runner).code, 100);
+  EXPECT_EQ(RunSolver2(p.env, runner).code, runcode::kNoResult);
   EXPECT_FALSE(std::filesystem::exists(p.dir.file(kDiagramDataFile)));
 }
 
@@ -453,14 +465,14 @@ TEST_F(FakeRuns, TheSolversFindingsAreShownWithTheirCode) {
   Stage2Answers(RealAnswerWithCode(110) + found + "\r\n");
   p.st.Nres_Glob[3] = 0;
   const Solver2Outcome warning = RunSolver2(p.env, runner);
-  EXPECT_EQ(warning.code, 110);
+  EXPECT_EQ(warning.code, stage2::kCpBeyondRange);
   EXPECT_TRUE(warning.message.text.ends_with(found)) << warning.message.text;
   EXPECT_GT(p.st.Nres_Glob[3], 0.1);  // the values were read
   EXPECT_FALSE(p.st.Solver2Failed);
 
   Stage2Answers("12\r\n" + found + "\r\n");
   const Solver2Outcome error = RunSolver2(p.env, runner);
-  EXPECT_EQ(error.code, 12);
+  EXPECT_EQ(error.code, stage2::kNegativeCp);
   EXPECT_EQ(error.message.icon, MsgIcon::Critical);
   EXPECT_TRUE(error.message.text.ends_with(found)) << error.message.text;
   EXPECT_TRUE(p.st.Solver2Failed);
@@ -529,15 +541,15 @@ TEST_F(FakeRuns, AResultValueThatCannotBeReadIsNamedWithItsLine) {
   for (std::size_t k = 0; k < secondFiles.size(); ++k) {
     Stage2Answers(secondFiles[k]);
     const Solver2Outcome run = RunSolver2(p.env, runner);
-    if (run.code == 0) continue;
+    if (run.code == stage2::kOk) continue;
     ++refused;
-    EXPECT_EQ(run.code, 99) << k;
+    EXPECT_EQ(run.code, runcode::kUnreadable) << k;
     EXPECT_TRUE(namesItsLine(run.message.text, "error when reading FROM_DL2.DAT", k + 1)) << run.message.text;
   }
   EXPECT_GT(refused, 40);
 
   RealStage1();
-  ASSERT_EQ(RunStage1(p.env, runner).code, 0);
+  ASSERT_EQ(RunStage1(p.env, runner).code, stage1::kOk);
   const std::vector<std::string> firstFiles = damagedLines(p.dir.read(kFromDl1));
   for (std::size_t k = 0; k < firstFiles.size(); ++k) {
     launcher.programs[kStage1Program] = [this, &firstFiles, k](const std::string&) {
@@ -546,7 +558,7 @@ TEST_F(FakeRuns, AResultValueThatCannotBeReadIsNamedWithItsLine) {
       return ProgramEnd::Finished;
     };
     const Stage1Run run = RunStage1(p.env, runner);
-    if (run.code == 0) continue;
+    if (run.code == stage1::kOk) continue;
     const Outcome told = Stage1Outcome(p.st, run.code, run.codes, run.reason);
     ASSERT_EQ(told.messages.size(), 1u) << k;
     const char* fixed = k == 0 ? "no (readable) return file FROM_DL1.DAT" : "Errror reading FROM_DL1.DAT";
@@ -562,11 +574,11 @@ TEST_F(FakeRuns, ALongReasonLineIsQuotedCut) {
   const std::string quoted = "\r\n\r\n" + std::string(kLongestSolverLine, 'r') + "\x85";
   Stage2Answers("12\r\n" + reason + "\r\n");
   const Solver2Outcome second = RunSolver2(p.env, runner);
-  EXPECT_EQ(second.code, 12);
+  EXPECT_EQ(second.code, stage2::kNegativeCp);
   EXPECT_TRUE(second.message.text.ends_with(quoted)) << second.message.text.substr(0, 100);
 
   launcher.programs[kStage1Program] = [this, &reason](const std::string&) {
-    std::string bytes = ResultFile(solverfiles::stage1::kNoTemperaturePressure);
+    std::string bytes = ResultFile(CodeNumber(solverfiles::stage1::kNoTemperaturePressure));
     for (int i = 1; i <= kMaxSubstances; ++i) bytes += "0\r\n";  // the codes of the substances
     p.dir.write(kFromDl1, bytes + reason + "\r\n");
     p.dir.write(kCompletionMarker, "");
@@ -578,7 +590,7 @@ TEST_F(FakeRuns, ALongReasonLineIsQuotedCut) {
   ASSERT_EQ(first.messages.size(), 1u) << run.code;
   EXPECT_TRUE(first.messages[0].text.ends_with(quoted)) << first.messages[0].text.substr(0, 100);
 
-  EXPECT_TRUE(Solver2Message(50, p.st, reason).text.ends_with("\r\n" + quoted.substr(4)));
+  EXPECT_TRUE(Solver2Message(stage2::kNotAvailable, p.st, reason).text.ends_with("\r\n" + quoted.substr(4)));
 }
 
 // A first-stage result repeats the temperature and pressure it was computed for. One for another
@@ -587,7 +599,7 @@ TEST_F(FakeRuns, ALongReasonLineIsQuotedCut) {
 // task) is the solver's to give.
 TEST_F(FakeRuns, AFirstStageResultOfAnotherTaskIsNotTaken) {
   RealStage1();
-  ASSERT_EQ(RunStage1(p.env, runner).code, 0);
+  ASSERT_EQ(RunStage1(p.env, runner).code, stage1::kOk);
   const std::string at700 = p.dir.read(kFromDl1);
   launcher.programs[kStage1Program] = [this, at700](const std::string&) {
     p.dir.write(kFromDl1, at700);
@@ -605,7 +617,7 @@ TEST_F(FakeRuns, AFirstStageResultOfAnotherTaskIsNotTaken) {
     p.st.p_Input = c.p;
     p.st.DeltaRG0[1] = 12345;
     const Stage1Run run = RunStage1(p.env, runner);
-    EXPECT_EQ(run.code, c.taken ? 0 : runcode::kNoResult);
+    EXPECT_EQ(run.code, c.taken ? stage1::kOk : runcode::kNoResult);
     EXPECT_EQ(p.st.DeltaRG0[1] != 12345, c.taken);
     if (c.taken) {
       EXPECT_NEAR(p.st.T_Input, 700, 1e-9);
@@ -628,7 +640,7 @@ TEST_F(FakeRuns, ShortConvergenceWarningsAreReadWithTheirValues) {
   p.st.Nres_Glob[3] = 0;
   Stage2Answers(answer);
   const Solver2Outcome outcome = RunSolver2(p.env, runner);
-  EXPECT_EQ(outcome.code, 163);
+  EXPECT_EQ(outcome.code, stage2::kNoDescent);
   EXPECT_EQ(outcome.message.title, "Warning (GLS2-163)");
   EXPECT_GT(p.st.K_Equ[1], 0);  // the values were read
   EXPECT_GT(p.st.Nres_Glob[3], 0.1);
@@ -636,11 +648,12 @@ TEST_F(FakeRuns, ShortConvergenceWarningsAreReadWithTheirValues) {
 }
 
 TEST_F(FakeRuns, ANegativeSecondStageCodeIsAnErrorAndItsValuesAreNotRead) {
-  const std::string answer = RealAnswerWithCode(-4);
+  constexpr int kNegative = -4;  // a number no solver writes
+  const std::string answer = RealAnswerWithCode(kNegative);
   p.st.K_Equ[1] = 12345;
   Stage2Answers(answer);
   const Solver2Outcome outcome = RunSolver2(p.env, runner);
-  EXPECT_EQ(outcome.code, -4);
+  EXPECT_EQ(outcome.code, ReturnCodeOf(kNegative));
   EXPECT_EQ(outcome.message.icon, MsgIcon::Critical);
   EXPECT_EQ(p.st.K_Equ[1], 12345);
   EXPECT_TRUE(p.st.Solver2Failed);
@@ -650,14 +663,14 @@ TEST_F(FakeRuns, ErrorCodesKeepTheEarlierValuesAndPassTheSolversReason) {
   p.st.K_Equ[1] = 12345;
   Stage2Answers(ResultFile(50, {"the reaction type 3 is not computed in this version"}));
   const Solver2Outcome outcome = RunSolver2(p.env, runner);
-  EXPECT_EQ(outcome.code, 50);
+  EXPECT_EQ(outcome.code, stage2::kNotAvailable);
   EXPECT_EQ(outcome.message.text,
             "Not computed in this version of the solver:\r\nthe reaction type 3 is not computed in this version");
   EXPECT_EQ(p.st.K_Equ[1], 12345);
   Stage2Answers(ResultFile(0, {"1"}));  // ends inside its head
-  EXPECT_EQ(RunSolver2(p.env, runner).code, 99);
+  EXPECT_EQ(RunSolver2(p.env, runner).code, runcode::kUnreadable);
   Stage2Answers("");
-  EXPECT_EQ(RunSolver2(p.env, runner).code, 99);
+  EXPECT_EQ(RunSolver2(p.env, runner).code, runcode::kUnreadable);
 }
 
 TEST_F(FakeRuns, CaptionSaysTheSecondStageRunsAndComesBack) {
@@ -686,7 +699,7 @@ TEST_F(FakeRuns, AnInputFileThatCannotBeWrittenStopsTheRun) {
       EXPECT_EQ(launcher.started, (std::vector<std::string>{kStage2Program}));
     } else {
       EXPECT_FALSE(first.failure);
-      EXPECT_EQ(second.code, 100);
+      EXPECT_EQ(second.code, runcode::kNoResult);
       EXPECT_EQ(second.message.text.rfind("TO_DAL2.DAT could not be written:", 0), 0u) << second.message.text;
       EXPECT_EQ(launcher.started, (std::vector<std::string>{kStage1Program}));
     }

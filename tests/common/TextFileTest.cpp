@@ -375,8 +375,6 @@ TEST(FieldReader, CheckedReadsStopAtTheFirstFailure) {
   EXPECT_EQ(r.Why(), "");
   EXPECT_FALSE(r.Real(d, "temperature"));
   EXPECT_EQ(r.Why(), "line 3: temperature");
-  EXPECT_EQ(r.FailedValue(), "temperature");
-  EXPECT_EQ(r.FailedLine(), 3u);
   n = -1;
   EXPECT_FALSE(r.Int(n, 0, 10, "pressure"));  // "7" would read, but the reader has stopped
   EXPECT_EQ(n, -1);

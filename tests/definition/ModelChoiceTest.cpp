@@ -117,7 +117,8 @@ TEST(ModelChoice, VapourModelsFollowCriticalDataAndAcentricFactors) {
     std::vector<VapourModelCode> offered;
     int position;
   };
-  const std::vector<VapourModelCode> all = {kGasIdeal, kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson};
+  constexpr auto kEveryModel = CodesOf(kVapourModelRows);
+  const std::vector<VapourModelCode> all(kEveryModel.begin(), kEveryModel.end());
   const Case cases[] = {
       {"complete data", true, true, kGasPengRobinson, all, 3},
       {"complete data, virial", true, true, kGasVirial, all, 1},

@@ -159,9 +159,9 @@ TEST(DesignFile, WhatTheBoxesTakeReadsBack) {
 
 TEST(DesignFile, AFaultyFileIsRefusedWhole) {
   const std::string good = FormatDesign(RichDiagram().chart);
-  const std::string y = "line " + std::to_string(LineOf(good, "axis.Y.max")) + " (axis.Y.max): ";
-  const std::string pts = "line " + std::to_string(LineOf(good, "series.1.2.points")) + " (series.1.2.points): ";
-  const std::string head = "line " + std::to_string(LineOf(good, "header.text")) + " (header.text): ";
+  const std::string y = "line " + std::to_string(LineOf(good, "axis.Y.max")) + ": axis.Y.max: ";
+  const std::string pts = "line " + std::to_string(LineOf(good, "series.1.2.points")) + ": series.1.2.points: ";
+  const std::string head = "line " + std::to_string(LineOf(good, "header.text")) + ": header.text: ";
   struct Case {
     const char* what;
     std::string bytes;
@@ -185,11 +185,11 @@ TEST(DesignFile, AFaultyFileIsRefusedWhole) {
       {"a point of no number", Replaced(good, "series.1.2.points", "1 -infinity 0"),
        pts + "point 1: \"-infinity\" is not a number"},
       {"a colour part", Replaced(good, "legend.foreground", "0 256 0"),
-       "(legend.foreground): 256 lies outside 0 to 255"},
-      {"no colour", Replaced(good, "legend.foreground", "red"), "(legend.foreground): is no colour"},
+       ": legend.foreground: 256 lies outside 0 to 255"},
+      {"no colour", Replaced(good, "legend.foreground", "red"), ": legend.foreground: is no colour"},
       {"an unknown code", Replaced(good, "series.1.5.pattern", "8"),
-       "(series.1.5.pattern): 8 is no code of this entry"},
-      {"a flag", Replaced(good, "legend.shown", "yes"), "(legend.shown): \"yes\" is neither 0 nor 1"},
+       ": series.1.5.pattern: 8 is no code of this entry"},
+      {"a flag", Replaced(good, "legend.shown", "yes"), ": legend.shown: \"yes\" is neither 0 nor 1"},
       {"points short", Replaced(good, "series.1.2.points", "3 0.1 0.2 0.3"), pts + "holds 4 values instead of 7"},
       {"a bad point", Replaced(good, "series.1.2.points", "2 0.1 0.2 0.3 x\x1B"),
        pts + "point 2: \"x<0x1B>\" is not a number"},
@@ -198,42 +198,41 @@ TEST(DesignFile, AFaultyFileIsRefusedWhole) {
       {"a short escape", Replaced(good, "header.text", "\"G\\x4\""),
        head + "a text holds a \\x without two hex digits"},
       {"a bare text", Replaced(good, "header.text", "Gibbs"), head + "\"Gibbs\" is no text in double quotes"},
-      {"a font size", Replaced(good, "legend.font", "\"Arial\" 0 0 0 0 0"), "(legend.font): 0 is no size"},
+      {"a font size", Replaced(good, "legend.font", "\"Arial\" 0 0 0 0 0"), ": legend.font: 0 is no size"},
       // Nothing beyond what the window's boxes take (diagrams/DesignBounds.h).
       {"a font of 1000 points", Replaced(good, "legend.font", "\"Arial\" 1000 0 0 0 0"),
-       "(legend.font): 1000 lies outside 1 to 72"},
+       ": legend.font: 1000 lies outside 1 to 72"},
       {"a line 1000 pixels wide", Replaced(good, "series.1.5.lineWidth", "1000"),
-       "(series.1.5.lineWidth): 1000 lies outside 1 to 5"},
+       ": series.1.5.lineWidth: 1000 lies outside 1 to 5"},
       {"a symbol of 17", Replaced(good, "series.2.1.symbolSize", "17"),
-       "(series.2.1.symbolSize): 17 lies outside 0 to 16"},
-      {"a frame of 11", Replaced(good, "chart.borderWidth", "11"), "(chart.borderWidth): 11 lies outside 1 to 10"},
+       ": series.2.1.symbolSize: 17 lies outside 0 to 16"},
+      {"a frame of 11", Replaced(good, "chart.borderWidth", "11"), ": chart.borderWidth: 11 lies outside 1 to 10"},
       {"a margin of a million", Replaced(good, "plotArea.left", "1000000 0"),
-       "(plotArea.left): 1000000 lies outside 0 to 200"},
+       ": plotArea.left: 1000000 lies outside 0 to 200"},
       {"a margin below its box", Replaced(good, "plotArea.bottom", "-1000000 0"),
-       "(plotArea.bottom): -1000000 lies outside 30 to 120"},
+       ": plotArea.bottom: -1000000 lies outside 30 to 120"},
       {"an automatic margin of a million", Replaced(good, "plotArea.right", "1000000 1"),
-       "(plotArea.right): 1000000 lies outside 0 to 200"},
+       ": plotArea.right: 1000000 lies outside 0 to 200"},
       {"a chart area of a million", Replaced(good, "chartArea.location", "5 16 1000000 400"),
-       "(chartArea.location): 1000000 lies outside 0 to 32767"},
-      {"a legend far away", Replaced(good, "legend.left", "-1000000"), "(legend.left): -1000000 lies outside"},
+       ": chartArea.location: 1000000 lies outside 0 to 32767"},
+      {"a legend far away", Replaced(good, "legend.left", "-1000000"), ": legend.left: -1000000 lies outside"},
       {"5 million points", Replaced(good, "series.1.2.points", "5000000 0 0"), pts + "5000000 lies outside 0 to 32767"},
       {"more numbers than a series holds", Replaced(good, "series.1.2.points", ManyOnes(200'000)),
        pts + "holds more than 65535 values instead of 5"},
       {"more values than an entry holds", Replaced(good, "legend.top", "1 2 3"),
-       "(legend.top): holds more than 1 value"},
+       ": legend.top: holds more than 1 value"},
       // The axes the window takes its range from must be showable, and texts keep to a length.
       {"an axis upside down", Replaced(good, "axis.Y.min", "60"),
-       "line " + std::to_string(LineOf(good, "axis.Y.min")) +
-           " (axis.Y.min): the minimum 60 lies above the maximum 40"},
+       "line " + std::to_string(LineOf(good, "axis.Y.min")) + ": axis.Y.min: the minimum 60 lies above the maximum 40"},
       {"a logarithmic axis from 0", Replaced(good, "axis.X.min", "0"),
-       "(axis.X.min): a logarithmic axis needs limits above 0"},
+       ": axis.X.min: a logarithmic axis needs limits above 0"},
       {"a logarithmic axis from 0 in single precision", Replaced(good, "axis.X.min", "1e-50"),
-       "(axis.X.min): a logarithmic axis needs limits above 0"},
+       ": axis.X.min: a logarithmic axis needs limits above 0"},
       {"a title of 3 MB", Replaced(good, "header.text", Quoted(std::string(3'000'000, 'G'))),
        head + "the text is longer than 4096 characters"},
       {"a font's name too long",
        Replaced(good, "legend.font", Quoted(std::string(kMaxDesignTextLength + 1, 'A')) + " 9 0 0 0 0"),
-       "(legend.font): the font's name: the text is longer than 4096 characters"},
+       ": legend.font: the font's name: the text is longer than 4096 characters"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -274,7 +273,7 @@ TEST(DesignFile, SavedThroughATemporaryFileAndLoaded) {
   ASSERT_EQ(bad.messages.size(), 1u);
   EXPECT_EQ(bad.messages[0].title, "Load a saved pattern (*.oc2)");
   EXPECT_NE(bad.messages[0].text.find(dir.file("bad.oc2")), std::string::npos);
-  EXPECT_NE(bad.messages[0].text.find("(axis.X.min): \"-\" is not a number."), std::string::npos)
+  EXPECT_NE(bad.messages[0].text.find(": axis.X.min: \"-\" is not a number."), std::string::npos)
       << bad.messages[0].text;
   EXPECT_EQ(FormatDesign(kept), FormatDesign(Loaded(Scale(0, 1, 0, 1)).chart));
   const Outcome missing = LoadDesignFile(dir.file("none.oc2"), kept);

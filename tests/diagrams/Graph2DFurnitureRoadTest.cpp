@@ -169,7 +169,7 @@ TEST_F(FurnitureRoad, ARangeAtTheEndsOfSinglePrecisionComesBackFromItsDesignFile
   ASSERT_EQ(dlg.messages.size(), 1u);
   EXPECT_NE(dlg.messages[0].text.find(dir.file("beyond.oc2")), std::string::npos) << dlg.messages[0].text;
   const auto lineNumber = std::count(beyond.begin(), beyond.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
-  EXPECT_NE(dlg.messages[0].text.find("line " + std::to_string(lineNumber) + " (axis.Y.max)"), std::string::npos)
+  EXPECT_NE(dlg.messages[0].text.find("line " + std::to_string(lineNumber) + ": axis.Y.max: "), std::string::npos)
       << dlg.messages[0].text;
   EXPECT_EQ(st.AktSkalierung.YMax, std::numeric_limits<float>::max());
 }

@@ -12,11 +12,13 @@
 namespace qv {
 namespace {
 
+namespace stage2 = solverfiles::stage2;
+
 TEST(SolverDiagrams, EveryResultKindFitsItsRange) {
   test::SolverRun run({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, 700, 30000);
   run.st.NP = 120;
   run.st.StateDefinition = kPureToPure;
-  ASSERT_EQ(run.Both(), 0);
+  ASSERT_EQ(run.Both(), stage2::kOk);
   const Outcome read = EnsureDiagramData(run.st);
   ASSERT_TRUE(read.ok) << read.messages.at(0).text;
   EXPECT_TRUE(std::filesystem::exists(run.dir.file(kDiagramDataKeptName)));

@@ -74,6 +74,16 @@ expect return-code check-codes.sh 1 \
   "src/results/Codes.cpp:7:bool Composition(const Run& run) { return run.code != 1; }" \
   "src/results/Codes.cpp:8:bool NoneOrError(int code) { return code <= 0; }" \
   "src/results/Codes.cpp:11:    case 101: return \"warning\";"
+expect code-order check-layers.sh 0
+expect code-order check-codes.sh 1 \
+  "src/results/List.cpp:3:bool Liquid(const ProjectState& st) { return st.PhaseChoice > kPhaseVapour; }" \
+  "src/results/List.cpp:4:bool Gas(const ProjectState& st) { return kPhaseLiquid >= st.PhaseChoice; }" \
+  "src/results/List.cpp:7:  return phases >= kPhaseVapourLiquid;"
+expect return-code-number check-layers.sh 0
+expect return-code-number check-codes.sh 1 \
+  "src/calculation/Run.cpp:3:bool UnifacUnreadable(ReturnCode rc) { return rc == ReturnCodeOf(93); }" \
+  "src/calculation/Run.cpp:4:ReturnCode Fine() { return ReturnCode{0}; }" \
+  "src/calculation/Run.cpp:5:ReturnCode Warned() { return static_cast<ReturnCode>(110); }"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures of the source checks' own cases failed."

@@ -82,7 +82,7 @@ void ExpectGolden(const std::string& path, const std::string& actual) {
                 << "\n  actual:   " << (k < a.size() ? Quoted(a[k]) : "(end)");
 }
 
-std::string DescribeResultWindow(SolverRun& run, int code, const std::string& resultFile) {
+std::string DescribeResultWindow(SolverRun& run, ReturnCode code, const std::string& resultFile) {
   ProjectState& st = run.st;
   std::ostringstream o;
   o << "code " << code << ", layout " << Layout(LayoutForCode(code)) << "\n";
@@ -107,7 +107,7 @@ std::string DescribeResultWindow(SolverRun& run, int code, const std::string& re
   o << "  substance rows:";
   for (SubstanceRowStyle s : rows.substanceStyles) o << " " << Style(s);
   o << "\n";
-  if (code == 101 && !rows.rows.empty())
+  if (code == solverfiles::stage2::kPracticallyComplete && !rows.rows.empty())
     o << "  guidance: " << Quoted(OneLine(Guidance101Text(rows.rows[0].kText))) << "\n";
 
   o << "\nmixture shown: " << YesNo(mixture.mixtureVisible) << ", caption " << Quoted(mixture.frameCaption) << "\n";

@@ -14,6 +14,6 @@ void ExpectGolden(const std::string& path, const std::string& actual);
 // What the result window shows after the second-stage run with `code`, as readable text: the
 // message, the reaction rows, the mixture in each output quantity, the start-state values and
 // the analysis. Runs the window's steps on the state (phase sums, refresh).
-std::string DescribeResultWindow(SolverRun& run, int code, const std::string& resultFile);
+std::string DescribeResultWindow(SolverRun& run, ReturnCode code, const std::string& resultFile);
 
 }  // namespace qv::test

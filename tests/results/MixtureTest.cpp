@@ -86,7 +86,8 @@ TEST(Mixture, FormsDoNotFollowTheProcessLocale) {
       << "the locale de_DE.UTF-8 is not installed (scripts/deps.sh test generates it)";
   c.st.T_Calc = 298.15;
   c.st.P_Equ = 0.5f;
-  EXPECT_EQ(BuildMixtureView(c.st, 0).frameCaption, "Final mixture at T = 298.15 K, p = 0.5 kPa");
+  EXPECT_EQ(BuildMixtureView(c.st, solverfiles::stage2::kOk).frameCaption,
+            "Final mixture at T = 298.15 K, p = 0.5 kPa");
   EXPECT_EQ(MixtureCellText(0.25), "0.25");
   c.st.DecimalComma = true;
   EXPECT_EQ(BuildStartStateTexts(c.st).volume, "0,776020933333333");
@@ -116,7 +117,7 @@ TEST(Mixture, ColumnsShownByPhase) {
     c.st.SumN_L = k.sumL;
     c.st.AnyPureS = k.pureS;
     c.st.AnyPureL = k.pureL;
-    const MixtureView v = BuildMixtureView(c.st, 0);
+    const MixtureView v = BuildMixtureView(c.st, solverfiles::stage2::kOk);
     EXPECT_EQ(v.columnVisible, k.shown);
     EXPECT_EQ(v.liquidHeader, k.liquidHeader);
     EXPECT_EQ(v.pureHeader, k.pureS || k.pureL ? "S,L Pure- Phase(s)" : "Pure Subst. Phase(s)");
@@ -183,7 +184,8 @@ TEST(Mixture, FrameCaptionAndStartState) {
   c.st.DecimalComma = true;
   c.st.T_Calc = 0.5;
   c.st.P_Equ = 101.325f;
-  EXPECT_EQ(BuildMixtureView(c.st, 0).frameCaption, "Final mixture at T = .50 K, p = 101,325 kPa");
+  EXPECT_EQ(BuildMixtureView(c.st, solverfiles::stage2::kOk).frameCaption,
+            "Final mixture at T = .50 K, p = 101,325 kPa");
   struct Case {
     ReactionTypeCode type;
     StateDefinitionCode definition;
@@ -207,7 +209,7 @@ TEST(Mixture, FrameCaptionAndStartState) {
 
 TEST(ResultCodes, LayoutAndMessageByCode) {
   struct Case {
-    int code;
+    int number;  // the code as a result file holds it
     ResultLayout layout;
     bool failed;          // Solver2Failed as the run sets it
     const char* textEnd;  // nullptr: no message
@@ -227,18 +229,19 @@ TEST(ResultCodes, LayoutAndMessageByCode) {
   };
   const Message returned{"(text)", "(title)", MsgIcon::Exclamation};
   for (const Case& k : cases) {
-    SCOPED_TRACE(k.code);
-    EXPECT_EQ(LayoutForCode(k.code), k.layout);
-    EXPECT_EQ(IsStage2Error(k.code), k.failed || k.code < 0);
-    const Outcome told = Stage2Outcome(k.code, returned, k.failed);
-    EXPECT_EQ(told.ok, !k.failed && k.code >= 0);
+    SCOPED_TRACE(k.number);
+    const ReturnCode code = ReturnCodeOf(k.number);
+    EXPECT_EQ(LayoutForCode(code), k.layout);
+    EXPECT_EQ(IsStage2Error(code), k.failed || k.number < 0);
+    const Outcome told = Stage2Outcome(code, returned, k.failed);
+    EXPECT_EQ(told.ok, !k.failed && k.number >= 0);
     ASSERT_EQ(told.messages.size(), k.textEnd ? 1u : 0u);
     if (!k.textEnd) continue;
     const std::string end = k.textEnd;
     const std::string& text = told.messages[0].text;
     EXPECT_EQ(text.substr(text.size() - end.size()), end);
   }
-  const Outcome negative = Stage2Outcome(-4, Message{}, false);
+  const Outcome negative = Stage2Outcome(ReturnCodeOf(-4), Message{}, false);
   ASSERT_EQ(negative.messages.size(), 1u);
   EXPECT_EQ(negative.messages[0].icon, MsgIcon::Critical);
   EXPECT_EQ(negative.messages[0].title, "Error occured (GLS2--4)");
@@ -249,11 +252,11 @@ TEST(ResultCodes, WhatARunChangesBesidesTheResults) {
   LoadedCase c("ideal_gas");
   c.st.ManualK = true;
   c.st.GraDatenGelesen = true;
-  FinishSecondStageRun(c.st, 101);
+  FinishSecondStageRun(c.st, solverfiles::stage2::kPracticallyComplete);
   EXPECT_FALSE(c.st.ManualK);  // the analysis is no longer refused for manual constants
   EXPECT_TRUE(c.st.GraDatenGelesen);
   c.st.ManualK = true;
-  FinishSecondStageRun(c.st, 0);
+  FinishSecondStageRun(c.st, solverfiles::stage2::kOk);
   EXPECT_TRUE(c.st.ManualK);
   EXPECT_FALSE(c.st.GraDatenGelesen);  // the next diagram reads the new data
   EXPECT_EQ(ActivityQuantityText(kGasIdeal).caption, "V: partial press./kPa;  L,S: activity");

@@ -143,7 +143,7 @@ TEST(Refresh, ConstantsThatCannotBeShown) {
     LoadedCase c("ideal_gas");
     c.st.K_Equ[1] = k.K;
     c.st.ReakTyp = k.reactionType;
-    const ReactionRowsView v = BuildReactionRows(c.st, 0);
+    const ReactionRowsView v = BuildReactionRows(c.st, solverfiles::stage2::kOk);
     EXPECT_EQ(v.rows[0].kText, k.kText);
     EXPECT_EQ(v.rows[0].kColour, k.kColour);
     EXPECT_EQ(v.rows[0].deltaG0Text, k.deltaG0 ? k.deltaG0 : ShortExpNumber(c.st.DeltaRG0[1]));
@@ -155,7 +155,7 @@ TEST(Refresh, AfterAnErrorTheConstantsAreThoseTheRunStartedFrom) {
   LoadedCase c("ideal_gas");
   c.st.K_Equ[1] = 42;  // left from an earlier run
   c.st.Solver2Failed = true;
-  const ReactionRowsView v = BuildReactionRows(c.st, 10);
+  const ReactionRowsView v = BuildReactionRows(c.st, solverfiles::stage2::kNoEquilibrium);
   EXPECT_EQ(v.rows[0].deltaG0Text, ShortExpNumber(c.st.DeltaRG0[1]));
   EXPECT_EQ(v.rows[0].kText, ExpNumber3(std::exp(-c.st.DeltaRG0[1] / (kR * c.st.T_Input))));
   EXPECT_FALSE(v.kpVisible);
@@ -165,7 +165,7 @@ TEST(Refresh, AfterAnErrorTheConstantsAreThoseTheRunStartedFrom) {
 TEST(Refresh, ExtentsOfReactionByCode) {
   LoadedCase c("ideal_gas");
   struct Case {
-    int code;
+    int number;  // the code as a result file holds it
     bool manualK;
     bool shown;
   };
@@ -173,9 +173,9 @@ TEST(Refresh, ExtentsOfReactionByCode) {
                         {98, false, false},  {101, false, true}, {102, false, true}, {162, false, false},
                         {165, false, false}, {166, false, true}, {-1, false, false}, {210, false, true}};
   for (const Case& k : cases) {
-    SCOPED_TRACE(k.code);
+    SCOPED_TRACE(k.number);
     c.st.ManualK = k.manualK;
-    EXPECT_EQ(BuildReactionRows(c.st, k.code).xiVisible, k.shown);
+    EXPECT_EQ(BuildReactionRows(c.st, ReturnCodeOf(k.number)).xiVisible, k.shown);
   }
 }
 
@@ -202,7 +202,7 @@ TEST(Refresh, ManualInputFollowsTheWrittenTexts) {
   e.st.ReakTyp = kIsenthalpicIsobaric;
   e.st.K_Equ[1] = kOverflowMarker;
   const double before = e.st.DeltaRG0[1];
-  ApplyRefresh(e.st, BuildReactionRows(e.st, 0));
+  ApplyRefresh(e.st, BuildReactionRows(e.st, solverfiles::stage2::kOk));
   EXPECT_EQ(e.st.DeltaRG0[1], before);
 }
 
@@ -210,7 +210,7 @@ TEST(Refresh, ProjectWithoutDatabaseTakesTheStartState) {
   LoadedCase c("no_database_type2");
   c.st.T_Calc = 1;
   c.st.P_Equ = 1;
-  const ReactionRowsView v = BuildReactionRows(c.st, 0);
+  const ReactionRowsView v = BuildReactionRows(c.st, solverfiles::stage2::kOk);
   EXPECT_EQ(c.st.T_Calc, 1);  // building the view changes nothing
   ApplyRefresh(c.st, v);
   EXPECT_EQ(c.st.T_Calc, c.st.T_Input);
@@ -219,12 +219,12 @@ TEST(Refresh, ProjectWithoutDatabaseTakesTheStartState) {
 
 TEST(Refresh, KpColumnNeedsVapour) {
   LoadedCase c("ideal_gas");
-  EXPECT_TRUE(BuildReactionRows(c.st, 0).kpVisible);
+  EXPECT_TRUE(BuildReactionRows(c.st, solverfiles::stage2::kOk).kpVisible);
   c.st.SumN_V = 1E-8;  // the comparison is strictly greater
-  EXPECT_FALSE(BuildReactionRows(c.st, 0).kpVisible);
+  EXPECT_FALSE(BuildReactionRows(c.st, solverfiles::stage2::kOk).kpVisible);
   c.st.SumN_V = 2;
   c.st.KpAvailable = 0;
-  EXPECT_FALSE(BuildReactionRows(c.st, 0).kpVisible);
+  EXPECT_FALSE(BuildReactionRows(c.st, solverfiles::stage2::kOk).kpVisible);
 }
 
 TEST(Refresh, LabelsOfTheConstantColumns) {
@@ -257,7 +257,7 @@ TEST(Refresh, LabelsOfTheConstantColumns) {
     c.st.GEModel = k.liquidModel;
     c.st.SumN_V = k.sumV;
     c.st.SumN_L = k.sumL;
-    const ReactionRowsView v = BuildReactionRows(c.st, 0);
+    const ReactionRowsView v = BuildReactionRows(c.st, solverfiles::stage2::kOk);
     EXPECT_EQ(v.labels.kLabel, k.kLabel);
     EXPECT_EQ(v.labels.kpLabel, std::string(k.kLabel) == " product  K" ? "product  K" : " constant K");
     EXPECT_EQ(v.labels.phiVisible, k.phi);
@@ -270,7 +270,7 @@ TEST(Refresh, LabelsOfTheConstantColumns) {
 TEST(Refresh, SubstanceRowsOfPurePhases) {
   LoadedCase c("pure_solid");
   c.st.PureL[2] = true;
-  const ReactionRowsView v = BuildReactionRows(c.st, 0);
+  const ReactionRowsView v = BuildReactionRows(c.st, solverfiles::stage2::kOk);
   EXPECT_EQ(v.substanceStyles,
             (std::vector<SubstanceRowStyle>{SubstanceRowStyle::PureSolid, SubstanceRowStyle::PureLiquid,
                                             SubstanceRowStyle::Mixing}));

@@ -1,6 +1,7 @@
 #include "ResultCases.h"
 
 #include "calculation/SolverFiles.h"
+#include "calculation/SolverRunner.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
@@ -113,7 +114,8 @@ std::string FixtureFolder() { return SourceFolder() + "/tests/results/fixtures";
 
 std::string RunResultCase(const ResultCase& c, SolverRun& run) {
   if (c.firstStage)
-    if (const int code1 = run.Stage1(); code1 != 0) return "first stage " + std::to_string(code1);
+    if (const ReturnCode code1 = run.Stage1(); code1 != solverfiles::stage1::kOk)
+      return "first stage " + std::to_string(CodeNumber(code1));
   c.beforeSecondStage(run);
   run.Stage2();
   std::string bytes;
@@ -124,12 +126,13 @@ std::string RunResultCase(const ResultCase& c, SolverRun& run) {
   return "";
 }
 
-int LoadResultCase(const ResultCase& c, SolverRun& run, std::string& resultFile) {
+ReturnCode LoadResultCase(const ResultCase& c, SolverRun& run, std::string& resultFile) {
   ProjectState& st = run.st;
   const std::string folder = FixtureFolder() + "/" + c.name;
   if (c.firstStage) {
-    const int code1 = ReadFromDl1Text(st, ReadFixture(folder + "/FROM_DL1.DAT")).code;
-    if (code1 != 0) throw std::runtime_error("first stage of " + c.name + " ended with " + std::to_string(code1));
+    const ReturnCode code1 = ReadFromDl1Text(st, ReadFixture(folder + "/FROM_DL1.DAT")).code;
+    if (code1 != solverfiles::stage1::kOk)
+      throw std::runtime_error("first stage of " + c.name + " ended with " + std::to_string(CodeNumber(code1)));
   }
   c.beforeSecondStage(run);
   // What the calculation start derives from the definition.
@@ -144,8 +147,7 @@ int LoadResultCase(const ResultCase& c, SolverRun& run, std::string& resultFile)
       if (!st.PureS[Idx(i)] && !st.PureL[Idx(i)]) st.DeltaNuMix[Idx(r)] += st.NuActive[Idx(i)][Idx(r)];
   }
   resultFile = ReadFixture(folder + "/FROM_DL2.DAT");
-  int code = ReadFromDl2Text(st, resultFile);
-  if (code >= 62 && code <= 65) code += 100;
+  const ReturnCode code = ReadSecondStageResult(st, resultFile).code;  // as a run reads it
   st.Solver2Failed = IsStage2Error(code);
   return code;
 }

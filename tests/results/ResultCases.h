@@ -49,7 +49,7 @@ std::string RunResultCase(const ResultCase& c, SolverRun& run);
 // fixture files: the first stage's results, the pure-phase flags and DeltaNuMix, the result
 // values with the return code as the run reports it (62..65 as 162..165) and Solver2Failed.
 // Returns the code; `resultFile` receives the text of FROM_DL2.DAT.
-int LoadResultCase(const ResultCase& c, SolverRun& run, std::string& resultFile);
+ReturnCode LoadResultCase(const ResultCase& c, SolverRun& run, std::string& resultFile);
 
 // A result case loaded into a fresh project, with the phase sums the result window computes after
 // the run, and the program folder as its folder (so the UNIFAC parameter files are found).
@@ -58,7 +58,7 @@ struct LoadedCase {
   SolverRun run;
   ProjectState& st;
   std::string resultFile;
-  int code = 0;
+  ReturnCode code = solverfiles::stage2::kOk;
 };
 
 }  // namespace qv::test

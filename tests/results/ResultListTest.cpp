@@ -21,8 +21,8 @@ namespace {
 bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 
 // A second run of the same project that ended with `resultFile`, as the run leaves the state.
-int RunAgain(ProjectState& st, const std::string& resultFile) {
-  const int code = ReadFromDl2Text(st, resultFile);
+ReturnCode RunAgain(ProjectState& st, const std::string& resultFile) {
+  const ReturnCode code = ReadFromDl2Text(st, resultFile);
   st.Solver2Failed = IsStage2Error(code);
   return code;
 }
@@ -34,7 +34,7 @@ TEST(ResultList, AfterAnErrorNoValuesOfTheEarlierRunAreShown) {
   // The same project runs again and the solver gives up: the values in the state are still
   // those of the first run.
   const std::string failed = "  10 \r\nequilibrium: no descent\r\n";
-  ASSERT_EQ(RunAgain(c.st, failed), 10);
+  ASSERT_EQ(RunAgain(c.st, failed), solverfiles::stage2::kNoEquilibrium);
   const std::string list = BuildResultList(c.st, failed);
   EXPECT_TRUE(Has(list, "- No results: the last calculation ended with an error."));
   for (const char* stale : {"Gleichgewichtsgemisch", "Xi/kmol", "Conditions", "delta(R)z", "EOS for the gas phase"})
@@ -43,7 +43,7 @@ TEST(ResultList, AfterAnErrorNoValuesOfTheEarlierRunAreShown) {
   // A code the solver does not define (negative) is no success either.
   std::string negative = c.resultFile;
   negative.replace(0, negative.find("\r\n"), " -3 ");
-  ASSERT_EQ(RunAgain(c.st, negative), -3);
+  ASSERT_EQ(RunAgain(c.st, negative), ReturnCodeOf(-3));
   EXPECT_TRUE(Has(BuildResultList(c.st, negative), "- No results"));
 }
 

@@ -14,6 +14,8 @@
 namespace qv::test {
 namespace {
 
+namespace stage1 = solverfiles::stage1;
+
 constexpr double kR = 8.31451;
 
 TEST(ResultWindowView, WhatTheWindowShowsWhenItLoads) {
@@ -193,12 +195,12 @@ TEST(ResultWindowView, ALiquidBelowTheBubblePressureOfItsMixtureIsNamed) {
     SolverRun run = FindResultCase("ideal_liquid").project();
     run.st.p_Input = k.p;
     run.st.PhaseChoice = k.phases;
-    ASSERT_EQ(run.Stage1(), 0);
+    ASSERT_EQ(run.Stage1(), stage1::kOk);
     Env env{run.st, run.dlg, run.ui};
     InProcess solvers;
     SolverRunner runner(env, solvers);
     run.dlg.messages.clear();
-    ASSERT_EQ(RunResultWindowStage(env, runner), 0);
+    ASSERT_EQ(RunResultWindowStage(env, runner), solverfiles::stage2::kOk);
     ASSERT_EQ(run.dlg.messages.size(), k.hint ? 1u : 0u);
     if (!k.hint) continue;
     const Message& hint = run.dlg.messages[0];

@@ -285,19 +285,24 @@ void ExpectLaidOutAtOnce(const SetLaidOut& set) {
   EXPECT_LT(set.milliseconds, test::kHangAfter.count());
 }
 
-TEST(HelpPageLayout, EveryGeneratedPageIsRefusedOrLaidOutAtOnce) {
-  constexpr int kPages = 400;
+// `pages` pages of `maker`, each refused or laid out at once; enough of them are taken that the
+// layout is tried, enough refused that the check is.
+template <class Maker>
+void ExpectEachRefusedOrLaidOutAtOnce(Maker& maker, int pages) {
   test::TempDir dir;
-  PageMaker maker(5101);
   SetLaidOut set;
-  for (int i = 0; i < kPages; ++i) {
+  for (int i = 0; i < pages; ++i) {
     SCOPED_TRACE("page " + std::to_string(i));
     set.Add(ExpectRefusedOrLaidOutAtOnce(dir, maker.Make()));
   }
   ExpectLaidOutAtOnce(set);
-  // Enough of them are taken that the layout is tried, enough refused that the check is.
-  EXPECT_GT(set.taken, kPages / 5);
-  EXPECT_LT(set.taken, kPages * 4 / 5);
+  EXPECT_GT(set.taken, pages / 5);
+  EXPECT_LT(set.taken, pages * 4 / 5);
+}
+
+TEST(HelpPageLayout, EveryGeneratedPageIsRefusedOrLaidOutAtOnce) {
+  PageMaker maker(5101);
+  ExpectEachRefusedOrLaidOutAtOnce(maker, 400);
 }
 
 // Tables of every shape the help window builds: rectangular, ragged (a first row as wide as the
@@ -352,17 +357,8 @@ class TableMaker {
 };
 
 TEST(HelpPageLayout, EveryGeneratedTableIsRefusedOrLaidOutAtOnce) {
-  constexpr int kPages = 120;
-  test::TempDir dir;
   TableMaker maker(5702);
-  SetLaidOut set;
-  for (int i = 0; i < kPages; ++i) {
-    SCOPED_TRACE("page " + std::to_string(i));
-    set.Add(ExpectRefusedOrLaidOutAtOnce(dir, maker.Make()));
-  }
-  ExpectLaidOutAtOnce(set);
-  EXPECT_GT(set.taken, kPages / 5);
-  EXPECT_LT(set.taken, kPages * 4 / 5);
+  ExpectEachRefusedOrLaidOutAtOnce(maker, 120);
 }
 
 // The fuzzer's corpus: our own pages and tables at and beyond the cells the window may build.

@@ -774,7 +774,7 @@ TEST_F(MainWindowFixture, LoadLastSessionSaysWhyNothingIsLoaded) {
        {"There is no last session yet: the program keeps the project as the last session when it ends."}},
       {"a damaged last session",
        "14.12.2026\r\n",
-       {"\r\n Save project?", "The project file " + session + " is not in order: comment (line 2)."}},
+       {"\r\n Save project?", "The project file " + session + " is not in order: line 2: comment."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -806,7 +806,7 @@ TEST_F(MainWindowFixture, FileDialogPreviewFollowsTheLoader) {
     auto* dialog = qobject_cast<FrmCmnDlg*>(d);
     EXPECT_TRUE(dialog->SelectFile("broken.PJ6"));
     EXPECT_EQ(dlg.messages.back().text,
-              "The project file " + dir.file("broken.PJ6") + " is not in order: comment (line 2).");
+              "The project file " + dir.file("broken.PJ6") + " is not in order: line 2: comment.");
     EXPECT_FALSE(dialog->cmdOpenOK->isEnabled());
     EXPECT_EQ(dialog->Label5->text(), " project file not in order");
     EXPECT_TRUE(dialog->Text1->toPlainText().isEmpty());

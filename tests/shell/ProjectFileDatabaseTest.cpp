@@ -116,7 +116,7 @@ TEST_F(DatabaseProjectFixture, ARefusedLoadLeavesTheOpenProjectAsItWas) {
   const std::pair<const char*, std::string> cases[] = {
       {"missing.PJ6", "Not found: CAS No. 9999-99-9"},
       {"missing-z06.PJ6", "Not found: CAS No. 9999-99-9"},
-      {"escaped.PJ6", "is not in order: control character in a CAS number (line 13)."}};
+      {"escaped.PJ6", "is not in order: line 13: control character in a CAS number."}};
   for (const auto& [file, said] : cases) {
     SCOPED_TRACE(file);
     ForgetDatabase();

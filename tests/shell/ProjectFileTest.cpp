@@ -343,14 +343,14 @@ TEST_F(ProjectFileFixture, HandWrittenDatabaseProjectFile) {
 TEST_F(ProjectFileFixture, ACasNumberGivenTwiceIsRefused) {
   constexpr std::size_t kFirstCas = 10;
   const std::pair<std::vector<const char*>, const char*> cases[] = {
-      {{"7727-37-9  ", "7727-37-9  ", "7664-41-7  "}, "CAS number given twice (line 12)"},
-      {{"7727-37-9  ", "1333-74-0  ", "7727-37-9"}, "CAS number given twice (line 13)"},
-      {{"", "1333-74-0  ", ""}, "second substance without a CAS number (line 13)"},
-      {{"  ", "1333-74-0  ", ""}, "second substance without a CAS number (line 13)"},
+      {{"7727-37-9  ", "7727-37-9  ", "7664-41-7  "}, "line 12: CAS number given twice"},
+      {{"7727-37-9  ", "1333-74-0  ", "7727-37-9"}, "line 13: CAS number given twice"},
+      {{"", "1333-74-0  ", ""}, "line 13: second substance without a CAS number"},
+      {{"  ", "1333-74-0  ", ""}, "line 13: second substance without a CAS number"},
       {{"", "1333-74-0  ", "7664-41-7  "}, ""},
       // What a file keeps on one line holds no control character.
-      {{"7727\t-37-9", "1333-74-0  ", "7664-41-7  "}, "control character in a CAS number (line 11)"},
-      {{"7727-37-9  ", "1333\x1A-74-0", "7664-41-7  "}, "control character in a CAS number (line 12)"},
+      {{"7727\t-37-9", "1333-74-0  ", "7664-41-7  "}, "line 11: control character in a CAS number"},
+      {{"7727-37-9  ", "1333\x1A-74-0", "7664-41-7  "}, "line 12: control character in a CAS number"},
   };
   for (const auto& [numbers, why] : cases) {
     SCOPED_TRACE(why);
@@ -520,11 +520,11 @@ TEST_F(ProjectFileFixture, OnlyAProjectTheLoaderAcceptsIsWritten) {
       {"no substances (New project, then Cancel)", [](ProjectState& s) { s.KompCount = 0; },
        "The project has no substances yet (it is not completely defined) and cannot be saved."},
       {"no reactions (a reset project)", [](ProjectState& s) { s.ReactionCount = s.ActiveReactionCount = 0; },
-       cannot + "Project file not in order: number of reactions (line 5)."},
+       cannot + "Project file not in order: line 5: number of reactions."},
       {"an infinite surrounding temperature", [](ProjectState& s) { s.Tu = HUGE_VAL; },
-       cannot + "Project file not in order: surrounding temperature (line 63)."},
+       cannot + "Project file not in order: line 63: surrounding temperature."},
       {"a temperature that is no number", [](ProjectState& s) { s.T_Input = std::nan(""); },
-       cannot + "Project file not in order: temperature (line 28)."},
+       cannot + "Project file not in order: line 28: temperature."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -725,7 +725,7 @@ TEST_F(ProjectFileFixture, ALineLongerThanItsFieldIsRefusedByItsLength) {
     EXPECT_EQ(Parse(lines, d, e), c.field == nullptr) << e.message.text.substr(0, 200);
     if (c.field) {
       EXPECT_EQ(e.message.text,
-                "Project file not in order: line " + std::to_string(c.line) + " is too long for the " + c.field + ".");
+                "Project file not in order: line " + std::to_string(c.line) + ": " + c.field + " too long.");
     }
   }
   // Loaded: the message names the file and the line.
@@ -736,7 +736,7 @@ TEST_F(ProjectFileFixture, ALineLongerThanItsFieldIsRefusedByItsLength) {
   EXPECT_EQ(LoadProject(env, dir.file("long.PJ6"), allFound, false), LoadOutcome::Refused);
   ASSERT_EQ(dlg.messages.size(), 1u);
   EXPECT_EQ(dlg.messages[0].text,
-            "The project file " + dir.file("long.PJ6") + " is not in order: line 11 is too long for the CAS number.");
+            "The project file " + dir.file("long.PJ6") + " is not in order: line 11: CAS number too long.");
 }
 
 TEST_F(ProjectFileFixture, CodesAndIndicesAreRangeChecked) {
@@ -887,7 +887,7 @@ TEST_F(ProjectFileFixture, PreviewOfAProjectWithoutDatabase) {
   const std::string broken = dir.write("broken.PJ6", "x\r\n");
   EXPECT_FALSE(PreviewProjectFile(env, broken, p));
   const test::ShownMessage previewed = dlg.messages.back();
-  EXPECT_EQ(previewed.text, "The project file " + broken + " is not in order: comment (line 2).");
+  EXPECT_EQ(previewed.text, "The project file " + broken + " is not in order: line 2: comment.");
   bool allFound = true;
   EXPECT_EQ(LoadProject(env, broken, allFound, false), LoadOutcome::Refused);
   EXPECT_EQ(dlg.messages.back().text, previewed.text);

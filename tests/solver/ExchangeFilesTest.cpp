@@ -5,6 +5,7 @@
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "dbcore/SubstanceRecord.h"
+#include "exchange/CodeNames.h"
 #include "exchange/DiagramDataFile.h"
 #include "exchange/Stage1Files.h"
 #include "exchange/Stage2Files.h"
@@ -122,8 +123,7 @@ struct CodeField {
   bool negated = false;                 // the file writes the negative number
 };
 template <class Task, CodeEnum E, std::size_t N>
-CodeField<Task> Field(const char* what, E Task::*member, const std::array<E, N>& codes, int refused,
-                      bool negated = false) {
+CodeField<Task> Field(const char* what, E Task::*member, const std::array<E, N>& codes, int refused, bool negated) {
   std::vector<int> taken;
   for (E code : codes) taken.push_back(CodeNumber(code));
   return {what,
@@ -132,6 +132,14 @@ CodeField<Task> Field(const char* what, E Task::*member, const std::array<E, N>&
           [member](const Task& t) { return CodeNumber(t.*member); },
           refused,
           negated};
+}
+// The same refusing a number above every code of the field (a field whose codes come from a name
+// table, which may grow).
+template <class Task, CodeEnum E, std::size_t N>
+CodeField<Task> Field(const char* what, E Task::*member, const std::array<E, N>& codes) {
+  int largest = CodeNumber(codes[0]);
+  for (E code : codes) largest = std::max(largest, CodeNumber(code));
+  return Field(what, member, codes, largest + 1, false);
 }
 
 // Every code of a field written, read and written again gives the same bytes; a number outside the
@@ -165,14 +173,14 @@ void ExpectEveryCodeReadsBack(Task task, const CodeField<Task>& field, std::vect
 }
 
 TEST(ExchangeFiles, EveryCodeTheTaskReadersTakeReadsBackByteForByte) {
-  constexpr std::array kChosenPhases = {kPhaseVapour, kPhaseLiquid, kPhaseVapourLiquid};
+  constexpr auto kChosenPhases = CodesOf(kPhaseChoiceNames);
   constexpr std::array kChosenMethods = {kHvapDatabase, kHvapFromVapourPressure, kHvapChen, kHvapKobayashi};
   const CodeField<ToDal1> first[] = {
-      Field("reference system", &ToDal1::refSystem, kReferenceSystems, 3),
-      Field("heat-capacity option", &ToDal1::ulichOption, kUlichOptions, 6),
-      Field("phase choice", &ToDal1::phaseChoice, kChosenPhases, 0),
-      Field("gas model", &ToDal1::gasModel, kTaskGasModels, 6),
-      Field("enthalpy of vaporisation method", &ToDal1::hlvMethod, kChosenMethods, 0),
+      Field("reference system", &ToDal1::refSystem, kReferenceSystems, 3, false),
+      Field("heat-capacity option", &ToDal1::ulichOption, kUlichOptions),
+      Field("phase choice", &ToDal1::phaseChoice, kChosenPhases, 0, false),
+      Field("gas model", &ToDal1::gasModel, kTaskGasModels),
+      Field("enthalpy of vaporisation method", &ToDal1::hlvMethod, kChosenMethods, 0, false),
   };
   for (const CodeField<ToDal1>& field : first) ExpectEveryCodeReadsBack(Stage1Task(), field, FormatToDal1, ParseToDal1);
 
@@ -181,19 +189,19 @@ TEST(ExchangeFiles, EveryCodeTheTaskReadersTakeReadsBackByteForByte) {
   task.uniquacR = {1, 2, 3};
   task.uniquacQ = {0.5, 1.5, 2.5};
   const CodeField<ToDal2> second[] = {
-      Field("phase choice", &ToDal2::phaseChoice, kChosenPhases, 4),
+      Field("phase choice", &ToDal2::phaseChoice, kChosenPhases),
       Field("reaction type", &ToDal2::reactionType, kTaskReactionTypes, CodeNumber(kIsosteric), true),
-      Field("gas model", &ToDal2::gasModel, kTaskGasModels, 6),
-      Field("mixing rule", &ToDal2::mixingRule, kMixingRules, 6),
-      Field("parameter unit", &ToDal2::parameterUnit, kGeParUnits, 4),
-      Field("activity-coefficient model", &ToDal2::geModel, kGeModels, 3),
-      Field("reference system", &ToDal2::refSystem, kReferenceSystems, -1),
-      Field("heat-capacity option", &ToDal2::ulichOption, kUlichOptions, 6),
-      Field("state definition", &ToDal2::stateDefinition, kStateDefinitions, 4),
-      Field("enthalpy of vaporisation method", &ToDal2::hlvMethod, kVaporisationMethods, 5),
-      Field("element exergy table", &ToDal2::exergyTable, kExergyTableCodes, 4),
-      Field("source of the equilibrium constants", &ToDal2::kSource, kKSources, 3),
-      Field("minimisation procedure", &ToDal2::gMinProcedure, kGMinProcedures, 0),
+      Field("gas model", &ToDal2::gasModel, kTaskGasModels),
+      Field("mixing rule", &ToDal2::mixingRule, kMixingRules),
+      Field("parameter unit", &ToDal2::parameterUnit, kGeParUnits, 4, false),
+      Field("activity-coefficient model", &ToDal2::geModel, kGeModels, 3, false),
+      Field("reference system", &ToDal2::refSystem, kReferenceSystems, -1, false),
+      Field("heat-capacity option", &ToDal2::ulichOption, kUlichOptions),
+      Field("state definition", &ToDal2::stateDefinition, kStateDefinitions),
+      Field("enthalpy of vaporisation method", &ToDal2::hlvMethod, kVaporisationMethods, 5, false),
+      Field("element exergy table", &ToDal2::exergyTable, kExergyTableCodes, 4, false),
+      Field("source of the equilibrium constants", &ToDal2::kSource, kKSources, 3, false),
+      Field("minimisation procedure", &ToDal2::gMinProcedure, kGMinProcedures, 0, false),
   };
   for (const CodeField<ToDal2>& field : second) ExpectEveryCodeReadsBack(task, field, FormatToDal2, ParseToDal2);
   // A stored 0 of the phase choice is read as the vapour phase.
@@ -208,7 +216,7 @@ TEST(ExchangeFiles, EveryCodeTheTaskReadersTakeReadsBackByteForByte) {
 // phase has is read past as no phase given, the rest of the head still read.
 TEST(ExchangeFiles, TheResultHeadTakesOnlyAPhaseCode) {
   FromDl2 result;
-  result.code = 0;
+  result.code = stage2::kOk;
   FromDl2Head& h = result.head;
   h.xi = {0.5};
   h.nGlobal = h.nV = h.nL = h.mu = h.lnCoefficient = h.fugacityV = h.activityL = {1, 2};
@@ -219,7 +227,7 @@ TEST(ExchangeFiles, TheResultHeadTakesOnlyAPhaseCode) {
     h.phaseState = phase;
     const std::string bytes = FormatFromDl2(result);
     FromDl2 back;
-    ASSERT_EQ(ParseFromDl2Head(bytes, 2, 1, back.head), 0);
+    ASSERT_EQ(ParseFromDl2Head(bytes, 2, 1, back.head), stage2::kOk);
     EXPECT_EQ(back.head.phaseState, phase);
     back.info = result.info;
     back.analysis = result.analysis;
@@ -228,7 +236,7 @@ TEST(ExchangeFiles, TheResultHeadTakesOnlyAPhaseCode) {
   std::vector<std::string> lines = SplitLines(FormatFromDl2(result));
   lines[2] = PrintInteger(7);
   FromDl2Head back;
-  ASSERT_EQ(ParseFromDl2Head(Join(lines), 2, 1, back), 0);
+  ASSERT_EQ(ParseFromDl2Head(Join(lines), 2, 1, back), stage2::kOk);
   EXPECT_FALSE(back.phaseState.has_value());
   EXPECT_EQ(back.nGlobal, h.nGlobal);
 }
@@ -324,7 +332,7 @@ TEST(ExchangeFiles, APureLiquidWithoutAVolumeIsRefusedByItsLine) {
 
 TEST(ExchangeFiles, ResultsReadBackAndStopWhereTheFileStops) {
   FromDl1 one;
-  one.code = 103;
+  one.code = stage1::kCpBelowLimit;
   one.substanceCodes = {0, 4, 0};
   for (auto& column : one.pure) column = {1.5, -2.25, 1e-300};
   one.deltaRG0 = {-32794.204998016357, 1e308};
@@ -333,26 +341,26 @@ TEST(ExchangeFiles, ResultsReadBackAndStopWhereTheFileStops) {
   one.tails = {{0, 0, 0}, {1, 2, 3}, {0, -5, 0}};
   const std::string bytes = FormatFromDl1(one);
   FromDl1 back;
-  ASSERT_EQ(ParseFromDl1(bytes, 3, 2, back), 103);
+  ASSERT_EQ(ParseFromDl1(bytes, 3, 2, back), stage1::kCpBelowLimit);
   EXPECT_EQ(back.pure[2], one.pure[2]);  // every double exactly
   EXPECT_EQ(back.deltaRG0, one.deltaRG0);
   EXPECT_EQ(back.tails[2][1], -5);
   // Cut after the first column: 99, the first column read, the rest not.
   const std::vector<std::string> lines = SplitLines(bytes);
   const std::string cut = Join(std::vector<std::string>(lines.begin(), lines.begin() + 7));
-  ASSERT_EQ(ParseFromDl1(cut, 3, 2, back), 99);
+  ASSERT_EQ(ParseFromDl1(cut, 3, 2, back), runcode::kUnreadable);
   EXPECT_EQ(back.pure[0][1], -2.25);
   EXPECT_TRUE(std::isnan(back.pure[1][0]));
   EXPECT_TRUE(std::isnan(back.T));
-  EXPECT_EQ(ParseFromDl1("", 3, 2, back), 100);
+  EXPECT_EQ(ParseFromDl1("", 3, 2, back), runcode::kNoResult);
   // An error code: the per-substance codes, nothing else; for an unreadable task the most.
   FromDl1 error;
-  error.code = 2;
-  ASSERT_EQ(ParseFromDl1(FormatFromDl1(error), 12, 1, back), 2);
+  error.code = stage1::kTaskUnreadable;
+  ASSERT_EQ(ParseFromDl1(FormatFromDl1(error), 12, 1, back), stage1::kTaskUnreadable);
   EXPECT_EQ(back.substanceCodes[11], 0);
 
   FromDl2 two;
-  two.code = 163;
+  two.code = stage2::kNoDescent;
   FromDl2Head& h = two.head;
   h.phaseState = kPhaseLiquid;
   h.T = 700;
@@ -367,9 +375,9 @@ TEST(ExchangeFiles, ResultsReadBackAndStopWhereTheFileStops) {
   two.analysis = {"Thermodynamic analysis"};
   const std::string result = FormatFromDl2(two);
   FromDl2Head headBack;
-  int fileCode = 0;
-  ASSERT_EQ(ParseFromDl2Head(result, 3, 1, headBack, &fileCode), 163);
-  EXPECT_EQ(fileCode, 163);
+  std::optional<ReturnCode> fileCode;
+  ASSERT_EQ(ParseFromDl2Head(result, 3, 1, headBack, &fileCode), stage2::kNoDescent);
+  EXPECT_EQ(fileCode, stage2::kNoDescent);
   EXPECT_EQ(headBack.nGlobal, h.nGlobal);
   EXPECT_EQ(headBack.scalars, h.scalars);
   EXPECT_EQ(headBack.products[0][2], 1e308);
@@ -378,13 +386,13 @@ TEST(ExchangeFiles, ResultsReadBackAndStopWhereTheFileStops) {
   EXPECT_NE(std::find(text.begin(), text.end(), std::string(kAnalysisMark)), text.end());
   // An error code: only the code (and the reason) is written and read.
   FromDl2 failed;
-  failed.code = 90;
+  failed.code = stage2::kTaskUnreadable;
   failed.message = "line 3: phase choice";
   EXPECT_EQ(SplitLines(FormatFromDl2(failed)).size(), 2u);
-  ASSERT_EQ(ParseFromDl2Head(FormatFromDl2(failed), 3, 1, headBack, &fileCode), 90);
+  ASSERT_EQ(ParseFromDl2Head(FormatFromDl2(failed), 3, 1, headBack, &fileCode), stage2::kTaskUnreadable);
   EXPECT_TRUE(std::isnan(headBack.T));
-  EXPECT_EQ(ParseFromDl2Head("oops", 3, 1, headBack, &fileCode), 99);
-  EXPECT_EQ(fileCode, kIntNotRead);
+  EXPECT_EQ(ParseFromDl2Head("oops", 3, 1, headBack, &fileCode), runcode::kUnreadable);
+  EXPECT_FALSE(fileCode);
 }
 
 TEST(ExchangeFiles, ResultNumbersAreExactAndFinite) {

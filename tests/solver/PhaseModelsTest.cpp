@@ -243,17 +243,15 @@ TEST(PhaseModels, SharedNamesOfTheModelCodes) {
   EXPECT_EQ(GasSpecFromCodes(kGasVirialVanDerWaals, kMixLewis).rule, MixingRuleKind::VanDerWaals);
   EXPECT_EQ(GasSpecFromCodes(kGasVirial, kMixLewis).rule, MixingRuleKind::Lewis);
   EXPECT_EQ(GasSpecFromCodes(kGasPengRobinson, kMixChuehKij).rule, MixingRuleKind::Chueh);
-  // The model each gas-model code of the files names: the virial variants are the virial equation, a
-  // code without a real gas the ideal gas (one no model has only a cast makes).
-  const std::pair<VapourModelCode, VapourModelCode> models[] = {
-      {kVapourModelUnset, kGasIdeal},
-      {kGasIdeal, kGasIdeal},
-      {kGasVirial, kGasVirial},
-      {kGasVirialVanDerWaals, kGasVirial},
-      {kGasVirialVanDerWaalsKij, kGasVirial},
-      {kGasSoaveRedlichKwong, kGasSoaveRedlichKwong},
-      {kGasPengRobinson, kGasPengRobinson},
-      {VapourModelCode{CodeNumber(kGasPengRobinson) + 1}, kGasIdeal}};
+  // The model each gas-model code of the files names: every model its own, the virial variants the
+  // virial equation, a code without a real gas the ideal gas (one no model has only a cast makes).
+  std::vector<std::pair<VapourModelCode, VapourModelCode>> models = {
+      {kVapourModelUnset, kGasIdeal}, {kGasVirialVanDerWaals, kGasVirial}, {kGasVirialVanDerWaalsKij, kGasVirial}};
+  int largest = 0;
+  for (VapourModelCode code : kTaskGasModels) largest = std::max(largest, CodeNumber(code));
+  for (const VapourModelRow& row : kVapourModelRows) models.emplace_back(row.code, row.code);
+  models.emplace_back(VapourModelCode{largest + 1}, kGasIdeal);
+  ASSERT_EQ(models.size(), kTaskGasModels.size() + 1);  // every code of the files, and one beyond
   for (const auto& [code, model] : models)
     EXPECT_EQ(GasSpecFromCodes(code, kMixLewis).model, model) << CodeNumber(code);
   EXPECT_FALSE(MakeGasModel(GasSpecFromCodes(kGasIdeal, kMixVanDerWaals)));  // the ideal gas has no model object
@@ -295,10 +293,12 @@ TEST(PhaseModels, ClosedFormDerivativesOfTheCubicsMatchDifferenceQuotients) {
       return m.LnCoefficients(T, p, x, lnc);
     }
   };
-  for (VapourModelCode kind : {kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson})
+  for (const VapourModelRow& row : kVapourModelRows)
     for (MixingRuleKind rule : {MixingRuleKind::Lewis, MixingRuleKind::VanDerWaals, MixingRuleKind::Chueh})
       for (double p : {3000.0, 30397.5}) {
-        const std::unique_ptr<PhaseModel> model = Gas(kind, rule, true);
+        if (!IsRealGasModel(row.code)) continue;
+        SCOPED_TRACE(row.window);
+        const std::unique_ptr<PhaseModel> model = Gas(row.code, rule, true);
         const Numeric numeric(*model);
         Vec lnc, lncNumeric;
         Mat d, dNumeric;
@@ -324,10 +324,11 @@ namespace {
 //   nitrogen -4.2, methane -42.8, carbon dioxide -122.7 cm^3/mol.
 TEST(PhaseModels, CubicsMeetTheAcentricFactorAndVirialCoefficientsMeetMeasurements) {
   for (const char* name : {"nitrogen", "methane", "carbon dioxide", "ethanol", "water"})
-    for (VapourModelCode kind : {kGasSoaveRedlichKwong, kGasPengRobinson}) {
-      SCOPED_TRACE(name);
+    for (const VapourModelRow& row : kVapourModelRows) {
+      if (row.family != GasFamily::Cubic) continue;
+      SCOPED_TRACE(std::string(name) + ", " + row.window);
       GasModelSpec spec;
-      spec.model = kind;
+      spec.model = row.code;
       spec.root = CubicRoot::Stable;
       spec.substances = {CriticalDataOf(Sample(name).komp)};
       const CriticalData& c = spec.substances[0];
@@ -425,9 +426,10 @@ TEST(PhaseModels, BubbleAndDewPressuresAgreeWithAnIndependentSolution) {
 // temperature slope go through it without a step, so the residual enthalpy of a hot gas has no jump for the energy
 // balance.
 TEST(PhaseModels, TheCubicsResidualEnthalpyHasNoStepWhereAnAlphaFunctionPassesZero) {
-  for (VapourModelCode kind : {kGasSoaveRedlichKwong, kGasPengRobinson}) {
-    SCOPED_TRACE(CodeNumber(kind));
-    const std::unique_ptr<PhaseModel> model = Gas(kind, MixingRuleKind::VanDerWaals, false);
+  for (const VapourModelRow& row : kVapourModelRows) {
+    if (row.family != GasFamily::Cubic) continue;
+    SCOPED_TRACE(row.window);
+    const std::unique_ptr<PhaseModel> model = Gas(row.code, MixingRuleKind::VanDerWaals, false);
     ASSERT_TRUE(model);
     const Vec x = {0.25, 0.5, 0.25};
     constexpr double p = 20000, step = 0.25;  // kPa, K

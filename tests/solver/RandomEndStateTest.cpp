@@ -184,7 +184,7 @@ double BoilingPressure(SolverRun& run, int liquids) {
   double p = run.st.p_Input;
   for (int round = 0; round < 3; ++round) {
     run.st.p_Input = p;
-    if (run.Stage1() != 0) return 0;
+    if (run.Stage1() != solverfiles::stage1::kOk) return 0;
     p = 0;
     for (int k = 0; k < liquids; ++k) {
       const double gLiquid = run.st.Stage1Pure1[Idx(2 * k + 1)], gVapour = run.st.Stage1Pure1[Idx(2 * k + 2)];
@@ -195,7 +195,7 @@ double BoilingPressure(SolverRun& run, int liquids) {
 }
 
 // A result with values that does not say it stopped short of the end.
-bool CallsItselfConverged(int code) {
+bool CallsItselfConverged(ReturnCode code) {
   namespace codes = solverfiles::stage2;
   return codes::HasValues(code) && !codes::IsConvergenceWarning(code);
 }
@@ -233,7 +233,7 @@ void CheckTask(const Task& task, Tally& tally, bool report) {
   const double pBoiling = BoilingPressure(run, task.liquids);
   if (!(pBoiling > 0.1 && pBoiling < 5e4)) return;
   run.st.p_Input = pBoiling * task.boilingShare;
-  if (run.Stage1() != 0) return;
+  if (run.Stage1() != solverfiles::stage1::kOk) return;
   // The task as the program writes it (seven digits of T and p), run here for every digit of the end.
   Stage2Task t;
   std::string bytes;
@@ -256,7 +256,7 @@ void CheckTask(const Task& task, Tally& tally, bool report) {
     const std::string who = procedure == kGMinNewton ? "NEWTON" : "NAPHTALI";
     if (!CallsItselfConverged(r.code)) {
       if (ownAnswer)
-        faults.push_back(who + ": code " + std::to_string(r.code) + " (" + r.message +
+        faults.push_back(who + ": code " + std::to_string(CodeNumber(r.code)) + " (" + r.message +
                          ") where the end is at T/K = " + std::to_string(ownEnd->T));
       continue;
     }
@@ -273,7 +273,8 @@ void CheckTask(const Task& task, Tally& tally, bool report) {
   }
   const bool first = CallsItselfConverged(ends[0].file.code), second = CallsItselfConverged(ends[1].file.code);
   if (first != second)
-    faults.push_back("codes " + std::to_string(ends[0].file.code) + " and " + std::to_string(ends[1].file.code));
+    faults.push_back("codes " + std::to_string(CodeNumber(ends[0].file.code)) + " and " +
+                     std::to_string(CodeNumber(ends[1].file.code)));
   if (first && second) {
     ++tally.answered;
     // Where the data are rough about the end, the procedures may end a step of theirs apart.
@@ -286,7 +287,8 @@ void CheckTask(const Task& task, Tally& tally, bool report) {
   if (report && !(first && second) && faults.empty())
     std::printf(
         "no answer (the test finds no end of its own to require): %s at T/K = %.10g, p/kPa = %.10g: %d, %d %s\n",
-        task.what.c_str(), task.T, run.st.p_Input, ends[0].file.code, ends[1].file.code, ends[0].file.message.c_str());
+        task.what.c_str(), task.T, run.st.p_Input, CodeNumber(ends[0].file.code), CodeNumber(ends[1].file.code),
+        ends[0].file.message.c_str());
   if (faults.empty()) return;
   ++tally.failures;
   std::string all;

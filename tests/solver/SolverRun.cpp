@@ -26,7 +26,7 @@ class InProcessSolvers : public ProgramLauncher {
 
 }  // namespace
 
-bool ValuesComplete(int code) {
+bool ValuesComplete(ReturnCode code) {
   namespace codes = solverfiles::stage2;
   return code == codes::kOk || code == codes::kCpBeyondRange || code == codes::kCpBelowLimit;
 }
@@ -84,7 +84,7 @@ SolverRun::SolverRun(const std::vector<SubstanceData>& data, const std::vector<i
 }
 
 // The main program's own run of the stages: its writers, the program, its readers.
-int SolverRun::Stage1() {
+ReturnCode SolverRun::Stage1() {
   Env env{st, dlg, ui};
   InProcessSolvers solvers;
   Stage1Run run = SolverRunner(env, solvers).RunFirstStage();
@@ -95,7 +95,7 @@ int SolverRun::Stage1() {
   return run.code;
 }
 
-int SolverRun::Stage2() {
+ReturnCode SolverRun::Stage2() {
   Env env{st, dlg, ui};
   InProcessSolvers solvers;
   const Stage2Run run = SolverRunner(env, solvers).RunSecondStage();
@@ -103,9 +103,9 @@ int SolverRun::Stage2() {
   return run.code;
 }
 
-int SolverRun::Both() {
-  const int code = Stage1();
-  if (code != 0 && code <= 100) return code;
+ReturnCode SolverRun::Both() {
+  const ReturnCode code = Stage1();
+  if (!solverfiles::stage1::HasValues(code)) return code;
   return Stage2();
 }
 

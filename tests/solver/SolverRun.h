@@ -3,6 +3,7 @@
 // produce TO_DAL1.DAT and TO_DAL2.DAT, the solver programs (as functions of their folder) read
 // them and write their results, and the main program's readers take the results back.
 #include "SampleSubstances.h"
+#include "exchange/SolverCodes.h"
 #include "project/ProjectState.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
@@ -16,7 +17,7 @@ namespace qv::test {
 // Whether a second-stage code leaves the complete values these tests check: 0, or the warning
 // that the result's temperature (its end, or a row of its path diagram) lies beyond a substance's
 // heat-capacity set (the polynomials of the samples end at 1500 K, a flame lies far above).
-bool ValuesComplete(int code);
+bool ValuesComplete(ReturnCode code);
 
 struct SolverRun {
   // Substances by name (found by `lookup`, the samples by default) with their heat-capacity codes (3 pure solid, 4
@@ -31,11 +32,11 @@ struct SolverRun {
             PhaseChoiceCode phaseChoice = kPhaseVapour, ReactionTypeCode reactionType = kIsothermalIsobaric);
 
   // The first stage: working database, TO_DAL1.DAT, the program, FROM_DL1.DAT. Returns the code.
-  int Stage1();
+  ReturnCode Stage1();
   // The second stage: TO_DAL2.DAT, the program, FROM_DL2.DAT. Returns the code as read.
-  int Stage2();
+  ReturnCode Stage2();
   // Both, the second only when the first succeeded.
-  int Both();
+  ReturnCode Both();
 
   std::string File(const std::string& name) const { return dir.read(name); }
 

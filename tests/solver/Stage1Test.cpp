@@ -155,8 +155,8 @@ TEST(Stage1, PolynomialHeldAboveItsUpperLimit) {
   // At 2000 K, 500 K above the limit of 1500 K: option 5 continues with cp(1500 K).
   const CpRec set = Sample("ammonia").cpIgPoly;
   const HeatCapacityFunction f(set, CpForm::IdealGasPolynomial, 100);
-  const Increments held = HeatIncrements(f, UlichOption::HeldAboveLimit, 0, kStandardTemperature, 2000);
-  const Increments exact = HeatIncrements(f, UlichOption::Exact, 0, kStandardTemperature, 2000);
+  const Increments held = HeatIncrements(f, kUlichHeldAboveLimit, 0, kStandardTemperature, 2000);
+  const Increments exact = HeatIncrements(f, kUlichExact, 0, kStandardTemperature, 2000);
   const double cpTop = PolyCp(set, 1500);
   EXPECT_NEAR(held.cp, cpTop, 1e-9 * cpTop);
   EXPECT_NEAR(held.dh, f.H(1500) - f.H(kStandardTemperature) + cpTop * 500, 1e-9 * held.dh);
@@ -327,7 +327,7 @@ TEST(Stage1, ErrorAndWarningCodes) {
   struct Bad {
     const char* what;
     std::function<void(Case&)> spoil;
-    int code;
+    ReturnCode code;
     std::vector<int> substanceCodes;
   };
   const std::vector<Bad> cases = {
@@ -439,7 +439,7 @@ TEST(Stage1, ErrorAndWarningCodes) {
     const Stage1Result r = RunCase(c);
     EXPECT_EQ(r.code, b.code);
     EXPECT_EQ(r.substanceCodes, b.substanceCodes);
-    if (r.code > 0 && r.code <= 100) {
+    if (!stage1::HasValues(r.code)) {
       EXPECT_FALSE(r.message.empty());
     }
   }

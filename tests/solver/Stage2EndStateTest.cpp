@@ -172,7 +172,7 @@ TEST(Stage2EndState, FilledVesselHoldsItsEnergyAndWarnsOfItsRoom) {
 // A task of the table as the program writes it (seven digits of T and p): the project run through
 // the first stage, the second stage's task from the project state.
 TaskFolder TaskOfRun(test::SolverRun& run) {
-  EXPECT_EQ(run.Stage1(), 0);
+  EXPECT_EQ(run.Stage1(), solverfiles::stage1::kOk);
   TaskFolder f;
   std::string bytes;
   for (const std::string& line : ToDal2Lines(run.st)) bytes += line + "\r\n";

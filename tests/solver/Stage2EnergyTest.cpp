@@ -5,6 +5,7 @@
 #include "DatabaseSamples.h"
 #include "SolverRun.h"
 #include "common/TextFile.h"
+#include "exchange/CodeNames.h"
 #include "exchange/DiagramDataFile.h"
 #include "solver/Constants.h"
 #include "solver/EnergyBalance.h"
@@ -261,7 +262,7 @@ TEST(Stage2Energy, EndWhereTheMixtureBoilsAtOneTemperature) {
   for (ReactionTypeCode type : {kIsentropicIsobaric, kIsenthalpicIsobaric}) {
     SCOPED_TRACE(CodeNumber(type));
     SolverRun run = methanol(type, 520, {0, 0, 1.5});
-    ASSERT_EQ(run.Both(), 212) << Message(run);  // the start is a vapour
+    ASSERT_EQ(run.Both(), stage2::kStartIsVapour) << Message(run);  // the start is a vapour
     const ProjectState& st = run.st;
     EXPECT_EQ(st.PhaseStateEqu, kPhaseVapourLiquid);
     EXPECT_GT(st.EtaV, 0.1);
@@ -277,13 +278,13 @@ TEST(Stage2Energy, EndWhereTheMixtureBoilsAtOneTemperature) {
     if (boiling == 0) boiling = st.T_Calc;
     EXPECT_NEAR(st.T_Calc, boiling, 1e-6 * boiling);
   }
-  EXPECT_EQ(methanol(kIsothermalIsobaric, boiling * (1 - 1e-6), {0, 0, 1.5}).Both(), 104);
-  EXPECT_EQ(methanol(kIsothermalIsobaric, boiling * (1 + 1e-6), {0, 0, 1.5}).Both(), 103);
+  EXPECT_EQ(methanol(kIsothermalIsobaric, boiling * (1 - 1e-6), {0, 0, 1.5}).Both(), stage2::kHomogeneousLiquid);
+  EXPECT_EQ(methanol(kIsothermalIsobaric, boiling * (1 + 1e-6), {0, 0, 1.5}).Both(), stage2::kHomogeneousVapour);
 
   // At 400 K in the vessel of the start the same happens in the pressure: the vessel holds the
   // liquid and the vapour at the one pressure where both exist.
   SolverRun vessel = methanol(kIsothermalIsochoric, 400, {1, 2, 0.5});
-  ASSERT_EQ(vessel.Both(), 212) << Message(vessel);
+  ASSERT_EQ(vessel.Both(), stage2::kStartIsVapour) << Message(vessel);
   EXPECT_NEAR(vessel.st.V_Equ / vessel.st.V_Start, 1, 1e-9);
   EXPECT_EQ(vessel.st.PhaseStateEqu, kPhaseVapourLiquid);
   EXPECT_GT(vessel.st.EtaV, 0.1);

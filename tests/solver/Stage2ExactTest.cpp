@@ -25,6 +25,9 @@
 namespace qv::thermo {
 namespace {
 
+namespace stage1 = solverfiles::stage1;
+namespace stage2 = solverfiles::stage2;
+
 using test::SolverRun;
 
 SolverRun Ammonia(double T = 700, double p = 30000) {
@@ -41,7 +44,7 @@ TEST(Stage2Exact, WaterFromPureWaterAt300K) {
   // 2 H2O = 2 H2 + O2 at 300 K and p0 from 1 kmol of water: H2 : O2 = 2 exactly, and
   // 4 xi^3 / ((1 - 2 xi)^2 (1 + xi)) = K.
   SolverRun run({"water", "hydrogen", "oxygen"}, {1, 1, 1}, {{-2}, {2}, {1}}, {1, 0, 0}, 300, kStandardPressure);
-  ASSERT_EQ(run.Both(), 0);
+  ASSERT_EQ(run.Both(), stage2::kOk);
   const long double K = std::exp(-static_cast<long double>(run.st.DeltaRG0[1]) / (kGasConstant * 300.0L));
   long double xi = 0;
   for (int k = 0; k < 50; ++k) xi = std::cbrt(K * (1 - 2 * xi) * (1 - 2 * xi) * (1 + xi) / 4);
@@ -57,10 +60,10 @@ TEST(Stage2Exact, AmmoniaWithGivenConstantsUpTo1E60) {
   for (double decades : {24.0, 44.0, 60.0}) {
     SCOPED_TRACE(decades);
     SolverRun run = Ammonia();
-    ASSERT_EQ(run.Stage1(), 0);
+    ASSERT_EQ(run.Stage1(), stage1::kOk);
     run.st.ManualK = true;
     run.st.DeltaRG0[1] = -kGasConstant * 700 * decades * std::log(10.0);
-    ASSERT_EQ(run.Stage2(), 0);
+    ASSERT_EQ(run.Stage2(), stage2::kOk);
     const long double K = std::pow(10.0L, static_cast<long double>(decades));
     const long double ratio = 30000.0L / 101.325L;
     long double t = 0.5;
@@ -95,8 +98,8 @@ TEST(Stage2Exact, AnyScaleOfTheFeedGivesTheSameResult) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SolverRun reference = c.make();
-    const int code = reference.Both();
-    ASSERT_EQ(code, 0);
+    const ReturnCode code = reference.Both();
+    ASSERT_EQ(code, stage2::kOk);
     const std::vector<double> expected = Shares(reference.st);
     for (double factor : {1e-20, 4e-12, 1e-10, 1e10, 1e20}) {
       SCOPED_TRACE(factor);
@@ -115,7 +118,7 @@ TEST(Stage2Exact, FeedsWithTracesOf1E18Kmol) {
     // Syngas with 1E-17 kmol of water: methanol and the shift reaction at 500 K and 5 MPa.
     SolverRun run({"carbon monoxide", "hydrogen", "water", "carbon dioxide", "methanol"}, {1, 1, 1, 1, 1},
                   {{-1, -1}, {-2, 1}, {0, -1}, {0, 1}, {1, 0}}, {1, 2, 1e-17, 0, 0}, 500, 5000);
-    ASSERT_EQ(run.Both(), 0);
+    ASSERT_EQ(run.Both(), stage2::kOk);
     const auto& n = run.st.Nres_Glob;
     // Oxygen beyond the carbon's comes only from the trace of water, which water and CO2 carry.
     EXPECT_NEAR(n[1] + n[4] + n[5], 1, 1e-12);
@@ -223,7 +226,7 @@ TEST(Stage2Exact, ATraceOfGasBesideABulkSolidInAVessel) {
     for (double trace : {1e-12, 1e-18, 1e-20}) {
       SCOPED_TRACE(std::to_string(CodeNumber(procedure)) + ", trace " + std::to_string(trace));
       SolverRun run = vessel(trace);
-      const int code = ran(run, kGasIdeal, procedure);
+      const ReturnCode code = ran(run, kGasIdeal, procedure);
       const Expected e = solvedHere(run, trace);
       const double share = namedShare(run);
       if (trace > 1e-15) {
@@ -283,7 +286,7 @@ TEST(Stage2Exact, AFeedThatCannotReactStaysAsItIsAtAnySize) {
         SolverRun run({"carbon monoxide", "water", "carbon dioxide", "hydrogen"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
                       {0, 0, feed, 0}, 800, kStandardPressure, kPhaseVapour, type);
         run.st.GMinProcedure = procedure;
-        ASSERT_EQ(run.Both(), 0) << run.reason;
+        ASSERT_EQ(run.Both(), stage2::kOk) << run.reason;
         EXPECT_EQ(run.st.Nres_Glob[3], feed < 1e-300 ? 0 : feed);  // exactly: nothing moved
         for (int i : {1, 2, 4}) EXPECT_EQ(run.st.Nres_Glob[Idx(i)], 0) << "substance " << i;
         ExpectOnlyFiniteNumbers(run.File("FROM_DL2.DAT"));
@@ -294,45 +297,47 @@ TEST(Stage2Exact, AbsurdInputIsAnInputErrorWithItsCode) {
   struct Case {
     const char* what;
     std::function<void(ProjectState&)> set;
-    int code;
+    ReturnCode code;
   };
   const std::vector<Case> cases = {
-      {"T = 1E308", [](ProjectState& st) { st.T_Input = 1e308; }, 2},
-      {"T = 1E-300", [](ProjectState& st) { st.T_Input = 1e-300; }, 2},
-      {"p = 1E308", [](ProjectState& st) { st.p_Input = 1e308; }, 2},
-      {"p = 1E-300", [](ProjectState& st) { st.p_Input = 1e-300; }, 2},
+      {"T = 1E308", [](ProjectState& st) { st.T_Input = 1e308; }, stage2::kTemperaturePressure},
+      {"T = 1E-300", [](ProjectState& st) { st.T_Input = 1e-300; }, stage2::kTemperaturePressure},
+      {"p = 1E308", [](ProjectState& st) { st.p_Input = 1e308; }, stage2::kTemperaturePressure},
+      {"p = 1E-300", [](ProjectState& st) { st.p_Input = 1e-300; }, stage2::kTemperaturePressure},
       {"an extent of 99989.5 is given, and more than there is",
        [](ProjectState& st) {
          st.XiGiven = true;
          st.XiInput[1] = 99989.5;
        },
-       90},
+       stage2::kTaskUnreadable},
       {"the marker itself: not given",
        [](ProjectState& st) {
          st.XiGiven = true;
          st.XiInput[1] = 99999;
        },
-       0},
+       stage2::kOk},
       {"delta(R)G0 by hand of 1E+300",
        [](ProjectState& st) {
          st.ManualK = true;
          st.DeltaRG0[1] = 1e300;
        },
-       90},
+       stage2::kTaskUnreadable},
       {"feed of 1E+300 kmol",
        [](ProjectState& st) {
          for (int i = 1; i <= 3; ++i) st.n0[Idx(i)] *= 1e300;
        },
-       0},
+       stage2::kOk},
       // Only NEWTON (1) and NAPHTALI (2) are procedures: 0 is no silent NEWTON.
-      {"minimisation procedure 0", [](ProjectState& st) { st.GMinProcedure = kGMinUnset; }, 90},
-      {"minimisation procedure 3", [](ProjectState& st) { st.GMinProcedure = GMinProcedureCode{3}; }, 90},
-      {"minimisation procedure -1", [](ProjectState& st) { st.GMinProcedure = GMinProcedureCode{-1}; }, 90},
+      {"minimisation procedure 0", [](ProjectState& st) { st.GMinProcedure = kGMinUnset; }, stage2::kTaskUnreadable},
+      {"minimisation procedure 3", [](ProjectState& st) { st.GMinProcedure = GMinProcedureCode{3}; },
+       stage2::kTaskUnreadable},
+      {"minimisation procedure -1", [](ProjectState& st) { st.GMinProcedure = GMinProcedureCode{-1}; },
+       stage2::kTaskUnreadable},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SolverRun run = Ammonia();
-    ASSERT_EQ(run.Stage1(), 0);
+    ASSERT_EQ(run.Stage1(), stage1::kOk);
     run.st.NP = 50;
     c.set(run.st);
     EXPECT_EQ(run.Stage2(), c.code);
@@ -341,13 +346,13 @@ TEST(Stage2Exact, AbsurdInputIsAnInputErrorWithItsCode) {
   }
   // The first stage: T = 1E308 is its code 9, and the result file holds numbers only.
   SolverRun first = Ammonia(1e308);
-  EXPECT_EQ(first.Stage1(), 9);
+  EXPECT_EQ(first.Stage1(), stage1::kNoTemperaturePressure);
   ExpectOnlyFiniteNumbers(first.File("FROM_DL1.DAT"));
 }
 
 TEST(Stage2Exact, ReadErrorsNameTheFaultyLine) {
   SolverRun run = Ammonia();
-  ASSERT_EQ(run.Stage1(), 0);
+  ASSERT_EQ(run.Stage1(), stage1::kOk);
   std::vector<std::string> lines = ToDal2Lines(run.st);
   lines[2] = "three";  // the phase choice
   std::string bytes;
@@ -365,7 +370,7 @@ TEST(Stage2Exact, Code101OnlyForAPracticallyCompleteReaction) {
     // Graphite that is not stable: it goes, the mixture is shown.
     SolverRun run({"graphite", "carbon dioxide", "carbon monoxide"}, {3, 1, 1}, {{-1}, {-1}, {2}}, {0.1, 1, 0}, 1200,
                   kStandardPressure);
-    ASSERT_EQ(run.Both(), 0);
+    ASSERT_EQ(run.Both(), stage2::kOk);
     EXPECT_EQ(run.st.Nres_Glob[1], 0);
     EXPECT_NEAR(run.st.Nres_Glob[3], 0.2, 1e-12);
   }
@@ -373,7 +378,7 @@ TEST(Stage2Exact, Code101OnlyForAPracticallyCompleteReaction) {
     // Methane and CO cannot form without carbon in the feed: the ammonia equilibrium is shown.
     SolverRun run({"nitrogen", "hydrogen", "ammonia", "carbon monoxide", "methane", "water"}, {1, 1, 1, 1, 1, 1},
                   {{-1, 0}, {-3, -3}, {2, 0}, {0, -1}, {0, 1}, {0, 1}}, {1, 3, 0, 0, 0, 0}, 700, 30000);
-    ASSERT_EQ(run.Both(), 0);
+    ASSERT_EQ(run.Both(), stage2::kOk);
     EXPECT_EQ(run.st.Nres_Glob[4], 0);
     EXPECT_EQ(run.st.Nres_Glob[5], 0);
     EXPECT_GT(run.st.Nres_Glob[3], 0.1);
@@ -389,7 +394,7 @@ TEST(Stage2Exact, Code101OnlyForAPracticallyCompleteReaction) {
     ASSERT_TRUE(solverfiles::stage1::HasValues(run.Stage1()));
     run.st.ManualK = true;
     run.st.DeltaRG0[1] = -kGasConstant * 700 * 4000;  // nitrogen left: about e^-1000 of the feed
-    EXPECT_EQ(run.Stage2(), 101);
+    EXPECT_EQ(run.Stage2(), stage2::kPracticallyComplete);
     EXPECT_NEAR(run.st.Xi_Equ[1], 1, 1e-12);
     EXPECT_EQ(run.st.DeltaRZ[1], 0);
     EXPECT_NE(run.File("FROM_DL2.DAT").find("delta(R)z/RT = 0.000000E+00  (practically complete)"), std::string::npos);
@@ -428,7 +433,7 @@ TEST(Stage2Exact, EachRunReplacesItsFilesAndWritesTheMarkerLast) {
   {
     // The second stage removes the diagram data and result of an earlier run before it starts.
     SolverRun run = Ammonia();
-    ASSERT_EQ(run.Stage1(), 0);
+    ASSERT_EQ(run.Stage1(), stage1::kOk);
     run.dir.write("ksi_z_dz.gra", "from an earlier run");
     run.dir.write("FROM_DL2.DAT", " 0 \r\n");
     run.st.NP = 0;

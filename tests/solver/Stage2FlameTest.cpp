@@ -169,7 +169,7 @@ TEST(Stage2Flame, FlamesBeyondThePolynomialsAreReported) {
     std::vector<std::string> species;
     std::map<std::string, double> feed;
     ReactionTypeCode type;
-    int code;
+    ReturnCode code;
     const char* names;  // a finding the message names
   };
   const std::map<std::string, double> air = {{"CH4", 1}, {"O2", 2}, {"N2", 7.52}};
@@ -196,7 +196,7 @@ TEST(Stage2Flame, FlamesBeyondThePolynomialsAreReported) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SolverRun run = FlameRun(c.species, c.feed, c.type, kPolynomial);
-    const int code = run.Both();
+    const ReturnCode code = run.Both();
     ASSERT_EQ(code, c.code) << run.reason;
     // What the main program shows: the code's text and the solver's findings.
     EXPECT_NE(run.reason.find("at the end temperature T/K = "), std::string::npos) << run.reason;
@@ -220,7 +220,7 @@ TEST(Stage2Flame, GivenTemperatureBeyondTheData) {
   struct Case {
     double T;
     int cpCode;
-    int code;
+    ReturnCode code;
   };
   for (const Case& c : {Case{1520, kPolynomial, codes::kOk}, Case{1530, kPolynomial, codes::kCpBeyondRange},
                         Case{3000, kSinh, codes::kOk}, Case{7100, kSinh, codes::kCpBeyondRange}}) {

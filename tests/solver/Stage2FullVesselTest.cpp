@@ -61,7 +61,7 @@ Vessel Charged(const Charge& c, bool trace) {
 }
 
 // Runs both stages by the procedure; the code of the second.
-int RunIn(SolverRun& run, GMinProcedureCode procedure) {
+ReturnCode RunIn(SolverRun& run, GMinProcedureCode procedure) {
   run.st.GMinProcedure = procedure;
   return run.Both();
 }
@@ -100,7 +100,7 @@ TEST(Stage2FullVessel, TheGasFillsTheRoomTheLiquidFrees) {
         const Vessel v = Charged(c, trace);
         SolverRun newton(v.data, v.cpCodes, v.nu, v.n0, c.T, kStandardPressure, kPhaseVapour, type);
         SolverRun naphtali(v.data, v.cpCodes, v.nu, v.n0, c.T, kStandardPressure, kPhaseVapour, type);
-        const int code = RunIn(newton, kGMinNewton);
+        const ReturnCode code = RunIn(newton, kGMinNewton);
         ASSERT_PRED1(test::ValuesComplete, code) << newton.reason;
         ASSERT_EQ(RunIn(naphtali, kGMinNaphtali), code) << naphtali.reason;
         EXPECT_FALSE(MarksAReactionNotAtEquilibrium(newton));
@@ -123,7 +123,7 @@ TEST(Stage2FullVessel, LiquidStyreneGoesWhollyToHydrogenAndGraphite) {
   const Charge& styrene = Charges().front();
   const Vessel v = Charged(styrene, false);
   SolverRun run(v.data, v.cpCodes, v.nu, v.n0, styrene.T, kStandardPressure, kPhaseVapour, kIsothermalIsochoric);
-  ASSERT_EQ(RunIn(run, kGMinNewton), 0) << run.reason;
+  ASSERT_EQ(RunIn(run, kGMinNewton), stage2::kOk) << run.reason;
   EXPECT_EQ(run.st.Nres_Glob[1], 0);
   EXPECT_NEAR(run.st.Nres_Glob[2], 4, 1e-12);
   EXPECT_NEAR(run.st.Nres_Glob[3], 8, 1e-12);
@@ -203,7 +203,7 @@ TEST(Stage2FullVessel, ALiquidFillingTheVesselKeepsItsUnfavourableProductsAtThei
     const char* what;
     std::vector<std::string> names;
     std::vector<std::vector<double>> nu;
-    int code;
+    ReturnCode code;
     bool noReaction;
   };
   const Row rows[] = {

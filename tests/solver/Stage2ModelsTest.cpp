@@ -26,6 +26,9 @@
 namespace qv::thermo {
 namespace {
 
+namespace stage1 = solverfiles::stage1;
+namespace stage2 = solverfiles::stage2;
+
 using test::SolverRun;
 
 constexpr double kAtm = 101.325;
@@ -53,7 +56,7 @@ double Fraction(const ProjectState& st, int i, int N) {
 
 TEST(Stage2Models, AmmoniaAt723KAnd300AtmLiesAboveTheIdealGas) {
   SolverRun ideal = Ammonia(723.15, 300 * kAtm);
-  ASSERT_EQ(ideal.Both(), 0);
+  ASSERT_EQ(ideal.Both(), stage2::kOk);
   const double yIdeal = Fraction(ideal.st, 3, 3);
   struct Case {
     const char* name;
@@ -68,8 +71,8 @@ TEST(Stage2Models, AmmoniaAt723KAnd300AtmLiesAboveTheIdealGas) {
     SolverRun run = Ammonia(723.15, 300 * kAtm);
     run.st.VapourModel = c.model;
     run.st.MixingRule = c.rule;
-    const int code = run.Both();
-    ASSERT_TRUE(code == 0 || code == 102) << code;
+    const ReturnCode code = run.Both();
+    ASSERT_TRUE(code == stage2::kOk || code == stage2::kInteractionsZero) << code;
     const ProjectState& st = run.st;
     const double y = Fraction(st, 3, 3);
     EXPECT_GT(y, yIdeal + 0.02);
@@ -87,6 +90,80 @@ TEST(Stage2Models, AmmoniaAt723KAnd300AtmLiesAboveTheIdealGas) {
     EXPECT_NEAR(std::exp(lnProdPhi) / st.ProdPhi[1], 1, 1e-5);  // P_Equ is single precision
     EXPECT_NEAR(2 * st.Nres_Glob[1] + st.Nres_Glob[3], 2, 1e-12);
     EXPECT_NEAR(2 * st.Nres_Glob[2] + 3 * st.Nres_Glob[3], 6, 1e-12);
+  }
+}
+
+// Every vapour model of the table both programs read, taken through both solver stages and their
+// files as the main program runs them, meets the ideal gas where every gas is one: at 0.01 kPa the
+// same equilibrium, end temperature and enthalpy, at constant T and p and in the energy balance of
+// the isenthalpic type. At 300 atm a real gas departs from it and the solver names the model. A
+// model that a solver's reader refuses, or one a solver computes as another, fails here by name.
+TEST(Stage2Models, EveryVapourModelMeetsTheIdealGasAtLowPressure) {
+  namespace codes = solverfiles::stage2;
+  constexpr double kLowPressure = 0.01;  // kPa: ln(phi) of these gases at 723 K below 1E-7
+  const std::vector<double> n0 = {1, 3, 0.5};
+  for (ReactionTypeCode type : {kIsothermalIsobaric, kIsenthalpicIsobaric}) {
+    SolverRun ideal = Ammonia(723.15, kLowPressure, n0, kPhaseVapour, type);
+    ASSERT_EQ(ideal.Both(), codes::kOk) << ideal.reason;
+    for (const VapourModelRow& row : kVapourModelRows) {
+      SCOPED_TRACE(std::string(row.window) + ", reaction type " + std::to_string(CodeNumber(type)));
+      SolverRun run = Ammonia(723.15, kLowPressure, n0, kPhaseVapour, type);
+      run.st.VapourModel = row.code;
+      run.st.MixingRule = kMixVanDerWaals;
+      ASSERT_EQ(run.Both(), codes::kOk) << run.reason;
+      const ProjectState &st = run.st, &gas = ideal.st;
+      for (int i = 1; i <= 3; ++i)
+        EXPECT_NEAR(st.Nres_Glob[Idx(i)] / gas.Nres_Glob[Idx(i)], 1, 1e-6) << "substance " << i;
+      EXPECT_NEAR(st.T_Calc / gas.T_Calc, 1, 1e-7);
+      EXPECT_NEAR(st.ProdPhi[1], 1, 1e-6);
+      EXPECT_NEAR(st.H_Equ, gas.H_Equ, 1e-6 * std::fabs(gas.H_Equ));
+      EXPECT_NEAR(st.V_Equ / gas.V_Equ, 1, 1e-6);
+    }
+  }
+  for (const VapourModelRow& row : kVapourModelRows) {
+    SCOPED_TRACE(row.window);
+    SolverRun run = Ammonia(723.15, 300 * kAtm);
+    run.st.VapourModel = row.code;
+    run.st.MixingRule = kMixVanDerWaals;
+    const ReturnCode code = run.Both();
+    ASSERT_TRUE(code == codes::kOk || code == codes::kInteractionsZero) << code << " " << run.reason;
+    if (row.family == GasFamily::Ideal) {
+      EXPECT_EQ(run.st.ProdPhi[1], 1);
+      continue;
+    }
+    EXPECT_LT(run.st.ProdPhi[1], 0.95);  // a real gas favours the side of fewer molecules
+    EXPECT_NE(run.File("FROM_DL2.DAT").find(std::string("Gas phase: ") + row.solver), std::string::npos);
+  }
+}
+
+// Every activity-coefficient model of the table, through both stages: a substance alone in the
+// liquid is a pure liquid, its activity coefficient 1 (ln(gamma) falls with the square of the
+// others' fractions), while a trace in it has the coefficient of its dilution, which only the ideal
+// mixture takes as 1.
+TEST(Stage2Models, EveryLiquidModelMeetsThePureLiquid) {
+  namespace codes = solverfiles::stage2;
+  for (const GeModelNames& row : kGeModelNames) {
+    SCOPED_TRACE(row.window);
+    SolverRun run({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
+                  {1, 1e-6, 0, 0}, 350, kAtm, kPhaseLiquid);
+    ASSERT_TRUE(test::ProvideUnifac(run));
+    run.st.GEModel = row.code;
+    run.st.GEParUnit = kParKelvin;
+    for (int i = 1; i <= 4; ++i)
+      for (int j = i + 1; j <= 4; ++j) {
+        run.st.BinaryPar(1, i, j) = 150.0f * i - 40.0f * j;
+        run.st.BinaryPar(2, j, i) = 90.0f * j - 30.0f * i;
+        run.st.BinaryPar(3, j, i) = 0.3f;
+      }
+    ASSERT_EQ(run.Both(), codes::kOk) << run.reason;
+    const ProjectState& st = run.st;
+    EXPECT_EQ(st.PhaseStateEqu, kPhaseLiquid);
+    EXPECT_NEAR(st.Nres_L[1], 1, 1e-5);
+    EXPECT_NEAR(st.Dl2KompWert5[1], 0, 1e-9) << "ln(gamma) of the ethanol";
+    if (row.code == kGeIdealMixture)
+      EXPECT_EQ(st.Dl2KompWert5[4], 0);
+    else
+      EXPECT_GT(std::fabs(st.Dl2KompWert5[4]), 0.01) << "ln(gamma) of the water";
   }
 }
 
@@ -115,7 +192,7 @@ TEST(Stage2Models, EsterificationProductOfActivitiesIsK) {
         run.st.BinaryPar(2, j, i) = dimensionless ? 1.2f - 0.1f * j : 90.0f * j - 30.0f * i;
         run.st.BinaryPar(3, j, i) = c.model == kGeNrtl ? 0.3f : 0.0f;
       }
-    ASSERT_EQ(run.Both(), 0);
+    ASSERT_EQ(run.Both(), stage2::kOk);
     const ProjectState& st = run.st;
     EXPECT_EQ(st.PhaseStateEqu, kPhaseLiquid);
     EXPECT_NEAR(st.ProdXV[1] * st.ProdPhi[1] / st.K_Equ[1], 1, 1e-8);
@@ -144,7 +221,7 @@ TEST(Stage2Models, UnitOfTheActivityParametersReachesTheSolver) {
         r.st.BinaryPar(2, j, i) = factor * (40.0f * j - 15.0f * i);
         r.st.BinaryPar(3, j, i) = 0.3f;
       }
-    EXPECT_EQ(r.Both(), 0);
+    EXPECT_EQ(r.Both(), stage2::kOk);
     return r.st.ProdXV[1];
   };
   const double kelvin = run(kParKelvin, 1), joule = run(kParJoulePerMol, 8.31451f), plain = run(kParJoulePerMol, 1);
@@ -187,7 +264,7 @@ TEST(Stage2Models, NrtlInEveryUnitAgreesWithAnIndependentNrtl) {
         P(3, i, j) = static_cast<float>(plain ? 0 : u.R * slope(j, i));
         P(3, j, i) = static_cast<float>(alpha(i, j));
       }
-    ASSERT_EQ(run.Both(), 0) << run.File("FROM_DL2.DAT");
+    ASSERT_EQ(run.Both(), stage2::kOk) << run.File("FROM_DL2.DAT");
     const ProjectState& st = run.st;
     // The parameters as the task file carries them to the solver, its line 7 the unit.
     solverfiles::ToDal2 task;
@@ -243,7 +320,8 @@ TEST(Stage2Models, MethanolSynthesisCondensesOnlyAtLowTemperature) {
     SolverRun cold = Methanol(400, 5000);
     cold.st.VapourModel = gasModel;
     cold.st.MixingRule = kMixVanDerWaals;
-    EXPECT_EQ(cold.Both(), 104);  // the whole mixture condenses: methanol at 400 K boils at 0.77 MPa
+    EXPECT_EQ(cold.Both(),
+              stage2::kHomogeneousLiquid);  // the whole mixture condenses: methanol at 400 K boils at 0.77 MPa
     EXPECT_EQ(cold.st.PhaseStateEqu, kPhaseLiquid);
     EXPECT_NEAR(cold.st.Nres_L[3], 1, 1e-9);
     EXPECT_EQ(cold.st.EtaV, 0);
@@ -251,7 +329,7 @@ TEST(Stage2Models, MethanolSynthesisCondensesOnlyAtLowTemperature) {
     SolverRun hot = Methanol(500, 5000);
     hot.st.VapourModel = gasModel;
     hot.st.MixingRule = kMixVanDerWaals;
-    EXPECT_EQ(hot.Both(), 103);
+    EXPECT_EQ(hot.Both(), stage2::kHomogeneousVapour);
     EXPECT_EQ(hot.st.PhaseStateEqu, kPhaseVapour);
     EXPECT_EQ(hot.st.Nres_L[3], 0);
     EXPECT_GT(hot.st.Nres_V[1], 0.1);
@@ -266,7 +344,7 @@ TEST(Stage2Models, AmmoniaWithExcessNitrogenSplitsIntoVapourAndLiquid) {
     run.st.VapourModel = gasModel;
     run.st.MixingRule = kMixVanDerWaals;
     // A hint: the start mixture is all vapour at these conditions.
-    ASSERT_EQ(run.Both(), 212);
+    ASSERT_EQ(run.Both(), stage2::kStartIsVapour);
     const ProjectState& st = run.st;
     EXPECT_EQ(st.PhaseStateEqu, kPhaseVapourLiquid);
     EXPECT_GT(st.EtaV, 0.3);
@@ -291,9 +369,11 @@ TEST(Stage2Models, EsterificationWithVapourAndLiquid) {
   // the hint that the start, ethanol and acetic acid, is a liquid), above it all liquid (104).
   const struct {
     double p;
-    int code;
+    ReturnCode code;
     PhaseChoiceCode phases;
-  } cases[] = {{60, 103, kPhaseVapour}, {101.325, 213, kPhaseVapourLiquid}, {300, 104, kPhaseLiquid}};
+  } cases[] = {{60, stage2::kHomogeneousVapour, kPhaseVapour},
+               {101.325, stage2::kStartIsLiquid, kPhaseVapourLiquid},
+               {300, stage2::kHomogeneousLiquid, kPhaseLiquid}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.p);
     SolverRun run({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
@@ -345,7 +425,7 @@ TEST(Stage2Models, ALiquidThatEmptiesLeavesTheVapourBalanced) {
       SCOPED_TRACE(c.names.front() + ", " + std::to_string(p));
       const int N = static_cast<int>(c.names.size()), R = static_cast<int>(c.nu.front().size());
       SolverRun run(c.names, std::vector<int>(Idx(N), 1), c.nu, c.n0, c.T, p, kPhaseVapourLiquid);
-      ASSERT_EQ(run.Both(), 103);
+      ASSERT_EQ(run.Both(), stage2::kHomogeneousVapour);
       const ProjectState& st = run.st;
       EXPECT_EQ(st.EtaV, 1);
       for (int i = 1; i <= N; ++i) {
@@ -367,7 +447,7 @@ TEST(Stage2Models, TheVapourShareGrowsThroughTheTwoPhaseRange) {
                   {1, 1, 0, 0}, T, 60, kPhaseVapourLiquid);
     ASSERT_TRUE(test::ProvideUnifac(run));
     run.st.GEModel = kGeModifiedUnifac;
-    ASSERT_EQ(run.Both(), 213);
+    ASSERT_EQ(run.Both(), stage2::kStartIsLiquid);
     EXPECT_EQ(run.st.PhaseStateEqu, kPhaseVapourLiquid);
     EXPECT_GT(run.st.EtaV, before);
     EXPECT_LT(run.st.EtaV, 1);
@@ -378,11 +458,11 @@ TEST(Stage2Models, TheVapourShareGrowsThroughTheTwoPhaseRange) {
 
 TEST(Stage2Models, RealGasAtConstantVolumeFillsTheStartVolume) {
   SolverRun ideal = Ammonia(700, 30000, {1, 3, 0}, kPhaseVapour, kIsothermalIsochoric);
-  ASSERT_EQ(ideal.Both(), 0);
+  ASSERT_EQ(ideal.Both(), stage2::kOk);
   SolverRun run = Ammonia(700, 30000, {1, 3, 0}, kPhaseVapour, kIsothermalIsochoric);
   run.st.VapourModel = kGasPengRobinson;
   run.st.MixingRule = kMixVanDerWaals;
-  ASSERT_EQ(run.Both(), 0);
+  ASSERT_EQ(run.Both(), stage2::kOk);
   const ProjectState& st = run.st;
   EXPECT_NEAR(st.V_Equ / st.V_Start, 1, 1e-9);
   EXPECT_LT(st.P_Equ, 30000);  // the gas shrinks by reacting
@@ -396,11 +476,11 @@ TEST(Stage2Models, HeatCapacitiesOfTheRealGas) {
   for (double p : {10.0, 30000.0}) {
     SCOPED_TRACE(p);
     SolverRun ideal = Ammonia(700, p);
-    ASSERT_EQ(ideal.Both(), 0);
+    ASSERT_EQ(ideal.Both(), stage2::kOk);
     SolverRun run = Ammonia(700, p);
     run.st.VapourModel = kGasPengRobinson;
     run.st.MixingRule = kMixVanDerWaals;
-    ASSERT_EQ(run.Both(), 0);
+    ASSERT_EQ(run.Both(), stage2::kOk);
     const ProjectState &a = ideal.st, &b = run.st;
     const double n = b.Nres_Glob[1] + b.Nres_Glob[2] + b.Nres_Glob[3];
     const double cpIdeal = a.Dl2Wert[solverfiles::HeadScalar::CpEqu];
@@ -418,10 +498,10 @@ TEST(Stage2Models, GivenExtentsWithARealGas) {
   SolverRun run = Ammonia(700, 30000);
   run.st.VapourModel = kGasSoaveRedlichKwong;
   run.st.MixingRule = kMixVanDerWaals;
-  ASSERT_EQ(run.Stage1(), 0);
+  ASSERT_EQ(run.Stage1(), stage1::kOk);
   run.st.XiGiven = true;
   run.st.XiInput[1] = 0.25;
-  ASSERT_EQ(run.Stage2(), 0);
+  ASSERT_EQ(run.Stage2(), stage2::kOk);
   EXPECT_NEAR(run.st.Nres_Glob[3], 0.5, 1e-12);
   EXPECT_NEAR(run.st.Nres_Glob[1], 0.75, 1e-12);
   EXPECT_TRUE(std::isfinite(run.st.DeltaRZ[1]));
@@ -442,7 +522,7 @@ TEST(Stage2Models, DiagramOverTheExtentWithTheRealModels) {
                         Case{"SRK, constant V", kIsothermalIsochoric, kGasSoaveRedlichKwong, kGeIdealMixture},
                         Case{"UNIFAC liquid", kIsothermalIsobaric, kGasIdeal, kGeOriginalUnifac}}) {
     SCOPED_TRACE(c.name);
-    const bool liquid = c.geModel > kGeIdealMixture;
+    const bool liquid = c.geModel != kGeIdealMixture;
     SolverRun run = liquid ? Esterification(350) : Ammonia(700, 30000, {1, 3, 0}, kPhaseVapour, c.type);
     if (liquid) {
       ASSERT_TRUE(test::ProvideUnifac(run));
@@ -451,7 +531,7 @@ TEST(Stage2Models, DiagramOverTheExtentWithTheRealModels) {
     run.st.MixingRule = kMixVanDerWaals;
     run.st.GEModel = c.geModel;
     run.st.NP = 40;
-    ASSERT_EQ(run.Both(), 0);
+    ASSERT_EQ(run.Both(), stage2::kOk);
     solverfiles::DiagramData d;
     std::string why;
     ASSERT_TRUE(solverfiles::ParseDiagramData(run.File("ksi_z_dz.gra"), 40, d, &why)) << why;
@@ -480,16 +560,17 @@ TEST(Stage2Models, AVapourOnTheLiquidRootIsPointedOut) {
   struct Case {
     VapourModelCode model;
     double T;
-    int code;
+    ReturnCode code;
   };
   for (const Case& c :
-       {Case{kGasPengRobinson, 300, 214}, Case{kGasSoaveRedlichKwong, 300, 214}, Case{kGasPengRobinson, 350, 0}}) {
+       {Case{kGasPengRobinson, 300, stage2::kVapourLiquidLike},
+        Case{kGasSoaveRedlichKwong, 300, stage2::kVapourLiquidLike}, Case{kGasPengRobinson, 350, stage2::kOk}}) {
     SCOPED_TRACE(std::to_string(CodeNumber(c.model)) + " at " + std::to_string(c.T));
     SolverRun run = Ammonia(c.T, 2026.5, {0.001, 0.003, 1});
     run.st.VapourModel = c.model;
     run.st.MixingRule = kMixVanDerWaals;
     ASSERT_EQ(run.Both(), c.code) << run.File("FROM_DL2.DAT");
-    if (c.code == 0) continue;
+    if (c.code == stage2::kOk) continue;
     EXPECT_EQ(run.reason.rfind("The vapour at T/K = ", 0), 0u) << run.reason;
     EXPECT_NE(run.reason.find("is liquid-like: the equation of state took its liquid root (below T(cr): (3) H3N)"),
               std::string::npos)
@@ -522,7 +603,7 @@ TEST(Stage2Models, RealGasesWithALiquidLikeRootAgainstAnIndependentSolution) {
     double K;               // the run's K, to 1E-12
     std::vector<double> n;  // kmol, to 1E-8 of each
     double V;               // m^3, to 1E-8
-    int code;
+    ReturnCode code;
   };
   const std::vector<Case> cases = {
       {"ammonia-rich gas",
@@ -535,7 +616,7 @@ TEST(Stage2Models, RealGasesWithALiquidLikeRootAgainstAnIndependentSolution) {
        638503244.91277874,
        {2.03127469934e-7, 6.09382409802e-7, 1.01999959375},
        0.0327042076286,  // Z 0.0385626
-       214},
+       stage2::kVapourLiquidLike},
       {"benzene + 3 H2 = cyclohexane",
        {"benzene", "hydrogen", "cyclohexane"},
        {-1, -3, 1},
@@ -546,7 +627,7 @@ TEST(Stage2Models, RealGasesWithALiquidLikeRootAgainstAnIndependentSolution) {
        185524.40105536493,
        {0.000138906446666, 0.000416719339999, 0.999861093553},
        0.146070423405,  // Z 0.0898
-       214},
+       stage2::kVapourLiquidLike},
       {"benzene + 3 H2 = cyclohexane, Lewis rule",
        {"benzene", "hydrogen", "cyclohexane"},
        {-1, -3, 1},
@@ -557,7 +638,7 @@ TEST(Stage2Models, RealGasesWithALiquidLikeRootAgainstAnIndependentSolution) {
        185524.40105536493,
        {0.00202947295087, 0.00608841885261, 0.997970527049},
        0.155963379752,
-       214},
+       stage2::kVapourLiquidLike},
       {"water-gas shift, Lewis rule",
        {"carbon monoxide", "water", "carbon dioxide", "hydrogen"},
        {-1, -1, 1, 1},
@@ -568,7 +649,7 @@ TEST(Stage2Models, RealGasesWithALiquidLikeRootAgainstAnIndependentSolution) {
        8907.6811945529225,
        {0.0796533665887, 0.0796533665887, 0.920346633411, 0.920346633411},
        2.04497394956,  // pure water's Z 0.0226
-       0},
+       stage2::kOk},
       {"water-gas shift at 1200 K, carbon monoxide's alpha function negative",
        {"carbon monoxide", "water", "carbon dioxide", "hydrogen"},
        {-1, -1, 1, 1},
@@ -579,7 +660,7 @@ TEST(Stage2Models, RealGasesWithALiquidLikeRootAgainstAnIndependentSolution) {
        0.73273050957252728,
        {0.541433283556, 0.541433283556, 0.458566716444, 0.458566716444},
        0.709347904724,  // Z 1.06643
-       0},
+       stage2::kOk},
   };
   for (const Case& c : cases)
     for (GMinProcedureCode procedure : {kGMinNewton, kGMinNaphtali}) {
@@ -609,17 +690,17 @@ TEST(Stage2Models, RadicalsAreRefusedByARealGas) {
   std::vector<SubstanceData> data;
   for (const char* name : {"hydrogen", "oxygen", "water", "hydroxyl"}) data.push_back(test::DatabaseSample(name));
   const std::vector<std::vector<double>> nu = {{-1, -0.5}, {-0.5, -0.5}, {1, 0}, {0, 1}};
-  for (VapourModelCode model : {kGasIdeal, kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson}) {
-    SCOPED_TRACE(CodeNumber(model));
+  for (const VapourModelRow& row : kVapourModelRows) {
+    SCOPED_TRACE(row.window);
     SolverRun run(data, {2, 2, 2, 2}, nu, {2, 1, 0, 0}, 3000, kAtm);
-    run.st.VapourModel = model;
+    run.st.VapourModel = row.code;
     run.st.MixingRule = kMixVanDerWaals;
-    if (model == kGasIdeal) {
-      EXPECT_EQ(run.Both(), 0);
+    if (!IsRealGasModel(row.code)) {
+      EXPECT_EQ(run.Both(), stage2::kOk);
       EXPECT_GT(run.st.Nres_Glob[4], 0.01);
       continue;
     }
-    EXPECT_EQ(run.Both(), 40);
+    EXPECT_EQ(run.Both(), stage2::kModelDataMissing);
     EXPECT_EQ(run.reason, "the real gas needs the critical temperature and pressure, which substance 4 (HO) has not");
   }
 }
@@ -628,14 +709,14 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
   {  // No UNIFAC parameter file in the program folder.
     SolverRun run = Esterification(350);
     run.st.GEModel = kGeOriginalUnifac;
-    EXPECT_EQ(run.Both(), 30);
+    EXPECT_EQ(run.Both(), stage2::kUnifacFileMissing);
   }
   {  // A damaged UNIFAC parameter file: named with its line, not taken as missing.
     SolverRun run = Esterification(350);
     ASSERT_TRUE(test::ProvideUnifac(run));
     run.dir.write(kOriginalUnifacFile, "1\r\n1, 2,\r\n x, 0, 0, 0, 0, 0\r\n0\r\n");
     run.st.GEModel = kGeOriginalUnifac;
-    EXPECT_EQ(run.Both(), 93);
+    EXPECT_EQ(run.Both(), stage2::kUnifacFileUnreadable);
     EXPECT_EQ(run.reason,
               "the UNIFAC parameter file OUNIF1.PAR is damaged: line 3: interaction record 1: a(m,n) \"x\" is not a "
               "number");
@@ -645,12 +726,12 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
     ASSERT_TRUE(test::ProvideUnifac(run));
     run.st.Komp[2].OrigUnifGruppen = "";
     run.st.GEModel = kGeOriginalUnifac;
-    EXPECT_EQ(run.Both(), 4);
+    EXPECT_EQ(run.Both(), stage2::kActivityDataWrong);
   }
   {  // NRTL chosen, every parameter 0: computed as the ideal mixture, with the warning.
     SolverRun run = Esterification(350);
     run.st.GEModel = kGeNrtl;
-    EXPECT_EQ(run.Both(), 102);
+    EXPECT_EQ(run.Both(), stage2::kInteractionsZero);
     EXPECT_NEAR(run.st.ProdF[1], 1, 1e-12);
   }
   // Data a model cannot be computed with are refused, naming the substance (or the pair): a
@@ -665,7 +746,7 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
     run.st.WilsonVolumeFixed = true;
     for (int i = 1; i <= 4; ++i) run.st.WilsonVolume[Idx(i)] = 50;
     run.st.WilsonVolume[3] = -98;
-    EXPECT_EQ(run.Both(), 4);
+    EXPECT_EQ(run.Both(), stage2::kActivityDataWrong);
     EXPECT_EQ(run.reason, "the Wilson volume of substance 3 (C4H8O2) is negative: -98");
   }
   struct Alpha {
@@ -687,24 +768,24 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
         run.st.BinaryPar(3, j, i) = 0.3f;
       }
     run.st.BinaryPar(3, 4, 2) = a.value;  // alpha of the pair (2, 4)
-    EXPECT_EQ(run.Both(), 4);
+    EXPECT_EQ(run.Both(), stage2::kActivityDataWrong);
     EXPECT_EQ(run.reason, a.reason);
   }
   struct Critical {
     float Tc, pc;
-    int code;
+    ReturnCode code;
     const char* reason;
   };
-  for (const Critical& c : {Critical{-126.2f, 3390, 41,
+  for (const Critical& c : {Critical{-126.2f, 3390, stage2::kModelDataInvalid,
                                      "the critical data of substance 1 (N2) are not valid: "
                                      "T(cr)/K = -126.2, p(cr)/kPa = 3390"},
-                            Critical{126.2f, 0, 41,
+                            Critical{126.2f, 0, stage2::kModelDataInvalid,
                                      "the critical data of substance 1 (N2) are not valid: "
                                      "T(cr)/K = 126.2, p(cr)/kPa = 0"},
-                            Critical{126.2f, -3390, 41,
+                            Critical{126.2f, -3390, stage2::kModelDataInvalid,
                                      "the critical data of substance 1 (N2) are not valid: "
                                      "T(cr)/K = 126.2, p(cr)/kPa = -3390"},
-                            Critical{0, 0, 40,
+                            Critical{0, 0, stage2::kModelDataMissing,
                                      "the real gas needs the critical temperature and pressure, which "
                                      "substance 1 (N2) has not"}}) {
     SCOPED_TRACE(c.reason);
@@ -724,7 +805,7 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
     SCOPED_TRACE(CodeNumber(phases) * 10 + CodeNumber(type));
     SolverRun run = SolverRun({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1},
                               {{-1}, {-1}, {1}, {1}}, {1, 1, 0, 0}, 350, 300, phases, type);
-    EXPECT_EQ(run.Both(), 10);
+    EXPECT_EQ(run.Both(), stage2::kNoEquilibrium);
     EXPECT_NE(run.File("FROM_DL2.DAT").find("constant volume"), std::string::npos);
   }
 }
@@ -788,7 +869,7 @@ TEST(Stage2Models, EachFindingIsSaidWhereItHolds) {
     const char* what;
     std::function<SolverRun()> make;
     std::function<void(SolverRun&)> set;
-    int code;
+    ReturnCode code;
     std::vector<std::string> said;  // in the closing line, in this order
   };
   const std::vector<Row> rows = {

@@ -176,7 +176,7 @@ const std::vector<Case>& ReferenceCases() {
   return cases;
 }
 
-int RunWith(SolverRun& run, GMinProcedureCode procedure) {
+ReturnCode RunWith(SolverRun& run, GMinProcedureCode procedure) {
   run.st.GMinProcedure = procedure;
   return run.Both();
 }
@@ -185,7 +185,7 @@ TEST(Stage2Naphtali, AgreesWithNewtonOnTheReferenceCases) {
   for (const Case& c : ReferenceCases()) {
     SCOPED_TRACE(c.what);
     SolverRun newton = c.make(), naphtali = c.make();
-    const int code = RunWith(newton, kGMinNewton);
+    const ReturnCode code = RunWith(newton, kGMinNewton);
     if (c.roomUnresolved) {
       ASSERT_EQ(code, solverfiles::stage2::kGasRoomUnresolved);
     } else {
@@ -208,7 +208,7 @@ TEST(Stage2Naphtali, AgreesWithNewtonOnTheReferenceCases) {
   }
   // Water at 300 K: H2 and O2 as the feed fixes them, 2 : 1.
   SolverRun water = ReferenceCases()[2].make();
-  ASSERT_EQ(RunWith(water, kGMinNaphtali), 0);
+  ASSERT_EQ(RunWith(water, kGMinNaphtali), solverfiles::stage2::kOk);
   EXPECT_NEAR(water.st.Nres_Glob[2] / water.st.Nres_Glob[3], 2, 1e-12);
   EXPECT_GT(water.st.Nres_Glob[3], 0);
   // The trace in the vessel: butadiene cannot form without hydrogen, so the first reaction is
@@ -233,7 +233,7 @@ TEST(Stage2Naphtali, InformationNamesTheProcedureThatRan) {
       SolverRun run({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, 700, 30000);
       run.st.VapourModel = gas;
       run.st.MixingRule = kMixVanDerWaals;
-      ASSERT_EQ(RunWith(run, procedure), 0);
+      ASSERT_EQ(RunWith(run, procedure), solverfiles::stage2::kOk);
       const std::string info = run.File("FROM_DL2.DAT");
       const bool extents = procedure == kGMinNaphtali && gas == kGasIdeal;
       EXPECT_NE(info.find(extents ? "iterations of NAPHTALI's procedure" : "iterations of NEWTON's procedure"),
@@ -252,8 +252,8 @@ TEST(Stage2Naphtali, NewtonRestartedFromTheExtentsEquilibriumSaysSo) {
                      kStandardPressure);
   };
   SolverRun newton = make(), naphtali = make();
-  ASSERT_EQ(RunWith(newton, kGMinNewton), 0) << newton.reason;
-  ASSERT_EQ(RunWith(naphtali, kGMinNaphtali), 0) << naphtali.reason;
+  ASSERT_EQ(RunWith(newton, kGMinNewton), solverfiles::stage2::kOk) << newton.reason;
+  ASSERT_EQ(RunWith(naphtali, kGMinNaphtali), solverfiles::stage2::kOk) << naphtali.reason;
   for (int i = 1; i <= newton.st.KompCount; ++i) {
     const double a = newton.st.Nres_Glob[Idx(i)], b = naphtali.st.Nres_Glob[Idx(i)];
     EXPECT_LE(std::fabs(a - b), 1e-9 * std::fabs(a)) << "substance " << i << ": " << a << " " << b;

@@ -23,6 +23,8 @@
 namespace qv::thermo {
 namespace {
 
+namespace stage1 = solverfiles::stage1;
+
 using test::SolverRun;
 
 SolverRun Ammonia(double T = 700, double p = 30000, ReactionTypeCode reactionType = kIsothermalIsobaric) {
@@ -39,7 +41,7 @@ double Relative(double a, double b) { return std::fabs(a - b) / std::max(std::fa
 
 TEST(Stage2, AmmoniaSynthesisAt700KAnd30MPa) {
   SolverRun run = Ammonia();
-  ASSERT_EQ(run.Both(), 0);
+  ASSERT_EQ(run.Both(), stage2::kOk);
   const ProjectState& st = run.st;
   const double K = st.K_Equ[1];
   EXPECT_EQ(st.ProdPhi[1], 1);
@@ -80,7 +82,7 @@ TEST(Stage2, SolidUsedUpOrKept) {
   // Little carbon: it reacts away. The solid is simply not stable there: code 0 with the whole
   // mixture, not the code of a practically complete reaction.
   SolverRun little = Boudouard(0.1);
-  ASSERT_EQ(little.Both(), 0);
+  ASSERT_EQ(little.Both(), stage2::kOk);
   EXPECT_EQ(little.st.Nres_Glob[1], 0);
   EXPECT_NEAR(little.st.Xi_Equ[1], 0.1, 1e-12);
   EXPECT_NEAR(little.st.Nres_Glob[3], 0.2, 1e-12);
@@ -88,7 +90,7 @@ TEST(Stage2, SolidUsedUpOrKept) {
   EXPECT_EQ(little.st.Nres_V[1], 0);
   // Plenty of carbon: the gas reaches equilibrium with the solid.
   SolverRun plenty = Boudouard(5);
-  ASSERT_EQ(plenty.Both(), 0);
+  ASSERT_EQ(plenty.Both(), stage2::kOk);
   EXPECT_GT(plenty.st.Nres_Glob[1], 3.9);
   EXPECT_LT(Relative(plenty.st.K_Equ[1], plenty.st.ProdP[1]), 1e-8);
   EXPECT_GT(plenty.st.Nres_Glob[3], plenty.st.Nres_Glob[2]);  // at 1000 K CO dominates
@@ -103,7 +105,7 @@ TEST(Stage2, GivenExtentsOfReaction) {
   SolverRun run = Ammonia();
   run.st.XiGiven = true;
   run.st.XiInput[1] = 0.2;
-  ASSERT_EQ(run.Both(), 0);
+  ASSERT_EQ(run.Both(), stage2::kOk);
   EXPECT_NEAR(run.st.Nres_Glob[1], 0.8, 1e-12);
   EXPECT_NEAR(run.st.Nres_Glob[2], 2.4, 1e-12);
   EXPECT_NEAR(run.st.Nres_Glob[3], 0.4, 1e-12);
@@ -111,12 +113,12 @@ TEST(Stage2, GivenExtentsOfReaction) {
   EXPECT_LT(run.st.DeltaRZ[1], -1000);  // not at equilibrium: it would go on
   // Extents that use up more than there is are refused.
   run.st.XiInput[1] = 1.5;
-  EXPECT_EQ(run.Stage2(), 90);
+  EXPECT_EQ(run.Stage2(), stage2::kTaskUnreadable);
 }
 
 TEST(Stage2, ConstantVolume) {
   SolverRun run = Ammonia(700, 30000, kIsothermalIsochoric);
-  ASSERT_EQ(run.Both(), 0);
+  ASSERT_EQ(run.Both(), stage2::kOk);
   const ProjectState& st = run.st;
   EXPECT_NEAR(st.V_Equ, st.V_Start, 1e-12 * st.V_Start);
   const double total = st.Nres_Glob[1] + st.Nres_Glob[2] + st.Nres_Glob[3];
@@ -138,17 +140,18 @@ TEST(Stage2, ConstantVolumeWithGraphite) {
   };
   const Case boudouard[] = {{1000, {5, 1, 0}}, {1000, {0.1, 1, 0}}, {700, {0, 0, 2}}};
   const auto held = [](SolverRun& run) {
-    const int code = run.Both();
-    EXPECT_TRUE(code == 0 || code > 100) << code;
+    const ReturnCode code = run.Both();
+    EXPECT_TRUE(code == stage2::kOk || code > solverfiles::kLastError) << code;
     EXPECT_NEAR(run.st.V_Equ / run.st.V_Start, 1, 1e-12);
     EXPECT_EQ(run.st.DeltaV, 0) << "the vessel changes no volume, not even by rounding";
   };
   for (double p : {kStandardPressure, 30000.0})
     for (const Case& c : boudouard)
-      for (VapourModelCode gas : {kGasIdeal, kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson})
+      for (const VapourModelRow& row : kVapourModelRows)
         for (GMinProcedureCode procedure : {kGMinNewton, kGMinNaphtali}) {
-          SCOPED_TRACE(std::to_string(p) + " K " + std::to_string(c.T) + " gas " + std::to_string(CodeNumber(gas)) +
-                       " procedure " + std::to_string(CodeNumber(procedure)));
+          const VapourModelCode gas = row.code;
+          SCOPED_TRACE(std::to_string(p) + " K " + std::to_string(c.T) + " gas " + row.window + " procedure " +
+                       std::to_string(CodeNumber(procedure)));
           SolverRun run({"graphite", "carbon dioxide", "carbon monoxide"}, {3, 1, 1}, {{-1}, {-1}, {2}}, c.n0, c.T, p,
                         kPhaseVapour, kIsothermalIsochoric);
           run.st.VapourModel = gas;
@@ -172,7 +175,7 @@ TEST(Stage2, LiquidEsterification) {
   // Ethanol + acetic acid = ethyl acetate + water in an ideal liquid mixture at 350 K.
   SolverRun run({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
                 {1, 1, 0, 0}, 350, kStandardPressure, kPhaseLiquid);
-  ASSERT_EQ(run.Both(), 0);
+  ASSERT_EQ(run.Both(), stage2::kOk);
   const ProjectState& st = run.st;
   EXPECT_EQ(st.PhaseStateEqu, kPhaseLiquid);
   EXPECT_LT(Relative(st.K_Equ[1], st.ProdXV[1]), 1e-8);  // K = product of the mole fractions
@@ -194,10 +197,10 @@ TEST(Stage2, LiquidEsterification) {
 TEST(Stage2, EquilibriumConstantsGivenByHandAndWithoutDatabase) {
   // Manual delta(R)G0 in a database project: K follows the typed value.
   SolverRun manual = Ammonia();
-  ASSERT_EQ(manual.Stage1(), 0);
+  ASSERT_EQ(manual.Stage1(), stage1::kOk);
   manual.st.ManualK = true;
   manual.st.DeltaRG0[1] = -10000;
-  ASSERT_EQ(manual.Stage2(), 0);
+  ASSERT_EQ(manual.Stage2(), stage2::kOk);
   EXPECT_LT(Relative(manual.st.K_Equ[1], std::exp(10000 / (kGasConstant * 700))), 1e-12);
   EXPECT_LT(Relative(manual.st.K_Equ[1], manual.st.ProdP[1]), 1e-8);
   // Without a database there is no first stage and no energy; the volumes are computed.
@@ -205,7 +208,7 @@ TEST(Stage2, EquilibriumConstantsGivenByHandAndWithoutDatabase) {
   noDb.st.NoDbProject = true;
   noDb.st.DeltaRG0[1] = 20000;
   noDb.dir.write("TRAVDA00.Z06", "a stale file that must not be read");
-  ASSERT_EQ(noDb.Stage2(), 0);
+  ASSERT_EQ(noDb.Stage2(), stage2::kOk);
   EXPECT_LT(Relative(noDb.st.K_Equ[1], std::exp(-20000 / (kGasConstant * 700))), 1e-12);
   EXPECT_LT(Relative(noDb.st.K_Equ[1], noDb.st.ProdP[1]), 1e-8);
   EXPECT_EQ(noDb.st.DeltaH, 0);
@@ -217,11 +220,11 @@ TEST(Stage2, EquilibriumConstantsGivenByHandAndWithoutDatabase) {
 // an implementation (UNIQUAC) is refused, with no result values.
 TEST(Stage2, WhatThisVersionDoesNotComputeIsRefused) {
   SolverRun run = Ammonia();
-  ASSERT_EQ(run.Stage1(), 0);
+  ASSERT_EQ(run.Stage1(), stage1::kOk);
   run.st.K_Equ[1] = 123;
   run.st.PhaseChoice = kPhaseLiquid;
   run.st.GEModel = kGeUniquac;
-  EXPECT_EQ(run.Stage2(), 50);
+  EXPECT_EQ(run.Stage2(), stage2::kNotAvailable);
   EXPECT_EQ(run.st.K_Equ[1], 123);
   const std::vector<std::string> lines = SplitLines(run.File("FROM_DL2.DAT"));
   ASSERT_EQ(lines.size(), 2u);
@@ -231,21 +234,21 @@ TEST(Stage2, WhatThisVersionDoesNotComputeIsRefused) {
 TEST(Stage2, ErrorCodesFromBadInput) {
   {
     SolverRun run = Ammonia();
-    ASSERT_EQ(run.Stage1(), 0);
+    ASSERT_EQ(run.Stage1(), stage1::kOk);
     run.st.T_Input = 0;
-    EXPECT_EQ(run.Stage2(), 2);
+    EXPECT_EQ(run.Stage2(), stage2::kTemperaturePressure);
   }
   {
     SolverRun run = Ammonia();
-    ASSERT_EQ(run.Stage1(), 0);
+    ASSERT_EQ(run.Stage1(), stage1::kOk);
     std::filesystem::remove(run.dir.file("TRAVDA00.Z06"));
-    EXPECT_EQ(run.Stage2(), 92);
+    EXPECT_EQ(run.Stage2(), stage2::kDatabaseUnreadable);
   }
   {
     SolverRun run = Ammonia();
     run.dir.write("TO_DAL2.DAT", " 0 \r\n 3 \r\n 7 \r\n");
     RunSecondStageIn(run.dir.str());
-    EXPECT_EQ(ReadFromDl2(run.st), 90);
+    EXPECT_EQ(ReadFromDl2(run.st), stage2::kTaskUnreadable);
   }
 }
 
@@ -255,14 +258,14 @@ TEST(Stage2, ErrorCodesFromBadInput) {
 // given constants, and a gas-model code no model has.
 TEST(Stage2, EachFaultOfATaskEndsTheStageWithItsCodeAndReason) {
   SolverRun run = Ammonia();
-  ASSERT_EQ(run.Both(), 0);
+  ASSERT_EQ(run.Both(), stage2::kOk);
   Stage2Task good;
   ASSERT_TRUE(solverfiles::ParseToDal2(run.File("TO_DAL2.DAT"), good));
   const std::vector<SubstanceData> substances = test::AsLoaded(run.substances);
   namespace codes = solverfiles::stage2;
   struct Case {
     std::function<void(Stage2Task&)> change;
-    int code;
+    ReturnCode code;
     std::string reason;
   };
   // The first gas-model code after the vapour models' table: one that names no model.
@@ -303,14 +306,15 @@ TEST(Stage2, FirstStageErrorsReachTheMainProgram) {
     run.dir.write("TRAVDA00.Z06", test::WorkDatabaseBytes({run.substances[0], run.substances[1]}));
     WriteToDal1(run.st, run.dlg);
     RunFirstStageIn(run.dir.str());
-    EXPECT_EQ(ReadFromDl1(run.st).code, 3);  // two substances in the database, three in the task
+    EXPECT_EQ(ReadFromDl1(run.st).code,
+              stage1::kDatabaseUnreadable);  // two substances in the database, three in the task
     EXPECT_TRUE(std::filesystem::exists(run.dir.file("WRITEEND.END")));
   }
   {
     SolverRun run = Ammonia();
     run.dir.write("TO_DAL1.DAT", "not a task");
     RunFirstStageIn(run.dir.str());
-    EXPECT_EQ(ReadFromDl1(run.st).code, 2);
+    EXPECT_EQ(ReadFromDl1(run.st).code, stage1::kTaskUnreadable);
   }
   {
     // The special case: for the composition 1 : 3 : 1 (Kx = 0.04 / (0.2 0.6^3)) at 30 MPa the
@@ -320,10 +324,10 @@ TEST(Stage2, FirstStageErrorsReachTheMainProgram) {
     SolverRun run({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 1}, -Kx, 30000);
     run.st.XiGiven = true;
     run.st.XiInput[1] = 0;
-    ASSERT_EQ(run.Stage1(), 0);
+    ASSERT_EQ(run.Stage1(), stage1::kOk);
     EXPECT_GT(run.st.T_Input, 500);
     EXPECT_LT(run.st.T_Input, 1200);
-    ASSERT_EQ(run.Stage2(), 0);
+    ASSERT_EQ(run.Stage2(), stage2::kOk);
     EXPECT_NEAR(run.st.T_Calc, run.st.T_Input, 1e-6 * run.st.T_Input);
     EXPECT_NEAR(run.st.DeltaRZ[1] / (kGasConstant * run.st.T_Calc), 0, 1e-5);
   }
@@ -331,7 +335,7 @@ TEST(Stage2, FirstStageErrorsReachTheMainProgram) {
 
 TEST(Stage2, TextSectionsOfTheResultFile) {
   SolverRun run = Ammonia();
-  ASSERT_EQ(run.Both(), 0);
+  ASSERT_EQ(run.Both(), stage2::kOk);
   const std::vector<std::string> lines = SplitLines(run.File("FROM_DL2.DAT"));
   // The list of results takes the lines from the first one naming "info" to an empty line.
   std::size_t info = 0;
@@ -378,7 +382,7 @@ Diagram ReadDiagram(const std::string& bytes) {
 TEST(Stage2, DiagramDataOverTheExtentOfReaction) {
   SolverRun run = Ammonia();
   run.st.NP = 120;
-  ASSERT_EQ(run.Both(), 0);
+  ASSERT_EQ(run.Both(), stage2::kOk);
   const Diagram d = ReadDiagram(run.File("ksi_z_dz.gra"));
   ASSERT_EQ(d.header.size(), 4u);
   for (const auto& h : d.header) EXPECT_EQ(h.size(), 11u);  // Xi and columns 2..11
@@ -412,7 +416,7 @@ TEST(Stage2, DiagramDataOverTheExtentOfReaction) {
   // Two reactions, or none asked for: no diagram file.
   SolverRun none = Ammonia();
   none.st.NP = 0;
-  ASSERT_EQ(none.Both(), 0);
+  ASSERT_EQ(none.Both(), stage2::kOk);
   EXPECT_FALSE(std::filesystem::exists(none.dir.file("ksi_z_dz.gra")));
 }
 
@@ -424,10 +428,10 @@ TEST(Stage2, TheProgramsThemselves) {
   const std::string bin = test::ProgramFolder();
   ASSERT_EQ(std::system(("cd '" + run.dir.str() + "' && '" + bin + "/GLS1_CALC'").c_str()), 0);
   EXPECT_TRUE(std::filesystem::exists(run.dir.file("WRITEEND.END")));
-  ASSERT_EQ(ReadFromDl1(run.st).code, 0);
+  ASSERT_EQ(ReadFromDl1(run.st).code, stage1::kOk);
   WriteToDal2(run.st, run.dlg);
   ASSERT_EQ(std::system(("cd '" + run.dir.str() + "' && '" + bin + "/GLS2_CALC'").c_str()), 0);
-  EXPECT_EQ(ReadFromDl2(run.st), 0);
+  EXPECT_EQ(ReadFromDl2(run.st), stage2::kOk);
   EXPECT_LT(Relative(run.st.K_Equ[1], run.st.ProdP[1]), 1e-8);
 }
 

@@ -6,3 +6,5 @@ struct PhaseChoiceNames {
   int code;
 };
 std::array<int, 4> gasModel;
+// A set of codes is asked by its predicate; only the predicate names its members.
+constexpr bool IncludesLiquid(PhaseChoiceCode phases) { return phases == kPhaseLiquid || phases == kPhaseVapourLiquid; }
