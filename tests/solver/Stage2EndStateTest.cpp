@@ -320,13 +320,17 @@ const std::vector<EndRow>& EndRows() {
        ThreePhaseStateOfTheMtbeFlash},
       {"two liquids flash, constant U and V", [] { return Folder("two-liquids-flash-mtbe"); }, kIsoenergeticIsochoric,
        BothLiquidsRemain},
-      // The same with a real gas: the virial equation, whose phases coexist as the ideal gas's do,
-      // and Peng-Robinson, whose gas takes the MTBE up on its liquid branch (by each mixing rule:
-      // under Lewis's the test finds the end itself, see OwnGas::OneBranch).
+      // The same with a real gas: the virial equation, whose phases coexist as the ideal gas's do
+      // (in the vessel too), and Peng-Robinson, whose gas takes the MTBE up on its liquid branch
+      // (by each mixing rule: under Lewis's the test finds the end itself, see OwnGas::OneBranch).
       {"two liquids flash, virial equation, constant S and p", [] { return MtbeFlashWith(kGasVirial); },
        kIsentropicIsobaric, ThreePhaseStateSettled},
       {"two liquids flash, virial equation, constant H and p", [] { return MtbeFlashWith(kGasVirial); },
        kIsenthalpicIsobaric, ThreePhaseStateSettled},
+      {"two liquids flash, virial equation, constant S and V", [] { return MtbeFlashWith(kGasVirial); },
+       kIsentropicIsochoric, BothLiquidsRemain},
+      {"two liquids flash, virial equation, constant U and V", [] { return MtbeFlashWith(kGasVirial); },
+       kIsoenergeticIsochoric, BothLiquidsRemain},
       {"two liquids flash, Peng-Robinson, constant S and p", [] { return MtbeFlashWith(kGasPengRobinson); },
        kIsentropicIsobaric, LiquidLikeGas},
       {"two liquids flash, Peng-Robinson, constant H and p", [] { return MtbeFlashWith(kGasPengRobinson); },
