@@ -1252,11 +1252,12 @@ class PhaseEnds : public EndStates, private SettlingPath {
     Solved& end = mixed->out.end;
     end = above->out.end;
     BindModels(*mixed->stage, end.sys);
-    if (!MixedEquilibrium(end.sys.problem, below->out.end.sys.problem, above->out.end.sys.problem, below->out.end.eq,
-                          above->out.end.eq, w, end.eq))
+    // In the vessel the sides fill it at pressures a rounding apart, or farther where the data step
+    // with T: the mixture is taken at the pressure at which it fills it.
+    if (!LeverMixture(end.sys.problem, below->out.end.eq, above->out.end.eq, w, end.eq) ||
+        !HeldAmounts(*mixed->stage, in_.vessel, end.eq.n, end.p, end) ||
+        !EquilibriumBetween(end.sys.problem, below->out.end.sys.problem, above->out.end.sys.problem, end.eq))
       return std::nullopt;
-    end.n = end.eq.n;
-    end.ok = true;
     if (!Finish(*mixed->stage, mixed->out)) return std::nullopt;
     return ExcessOf(*mixed);
   }

@@ -229,6 +229,12 @@ const LiquidBesideATrace kMtbeBesideATrace{
 // at which the mixture fills the volume ... choose vapour and liquid as the phases").
 const LiquidBesideATrace kTolueneVesselWithATrace{"toluene", 0.069682, 0.00011,    "argon",  1.05e-23,
                                                   503.5967,  1009.236, kGasVirial, kMixLewis};
+// Tert-butanol, whose rough data step with T, boiling in a vessel beside argon: the sides of the
+// step fill the vessel at pressures apart, and their mixture taken at the pressure of the side above
+// once called itself converged with a volume 8E-8 of the vessel's off.
+const LiquidBesideATrace kTertButanolVesselWithArgon{"tert-butanol", 1.0152011014364102,   0.3039691477652518,
+                                                     "argon",        0.077163364950787572, 416.6912931,
+                                                     692.9877,       kGasVirial,           kMixVanDerWaals};
 
 // A row of the table: a task (a folder of tests/solver/fixtures, or a project run here), the
 // reaction type it is run at, and what the end is known to be besides what every row checks.
@@ -402,6 +408,22 @@ TEST(Stage2EndState, TableOfEndStatesByEitherProcedure) {
     if (amounts.size() == 2) {
       for (std::size_t i = 0; i < amounts[0].size(); ++i)
         EXPECT_NEAR(amounts[0][i], amounts[1][i], 5e-6 * amounts[0][i] + 1e-9 * feed) << "substance " << i + 1;
+    }
+  }
+}
+
+// A mixture across the step of a real gas's vessel fills the vessel: where the sides fill it at
+// different pressures, no answer that does not (the data are rough here, so no answer is required).
+TEST(Stage2EndState, AMixtureAcrossTheStepFillsTheVessel) {
+  TaskFolder f = TaskOf(kTertButanolVesselWithArgon);
+  f.task.reactionType = kIsentropicIsochoric;
+  const OwnEndState own(f.task, f.substances);
+  for (const GMinProcedureCode procedure : {kGMinNewton, kGMinNaphtali}) {
+    SCOPED_TRACE(CodeNumber(procedure));
+    f.task.gMinProcedure = procedure;
+    const Stage2Result r = RunStage2(f.task, f.substances);
+    if (stage2::HasValues(r.file.code) && !stage2::IsConvergenceWarning(r.file.code)) {
+      EXPECT_TRUE(own.Holds(r.file.head));
     }
   }
 }
