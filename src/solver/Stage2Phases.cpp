@@ -688,6 +688,15 @@ bool SecantPressure(const Stage& st, const Vessel& vessel, Solve solve, Solved& 
   return false;
 }
 
+// The amounts n held as they are at `pressure`, into `out`: a state whose pressure is searched with
+// its amounts fixed.
+void HoldAt(double pressure, const Vec& n, Solved& out) {
+  out.sys.problem.p = out.p = pressure;
+  out.n = out.eq.n = n;
+  out.eq.status = EquilibriumStatus::Converged;
+  out.ok = true;
+}
+
 // `jumpsAt`: where the volume of the equilibrium jumps across the vessel's at one pressure (between
 // two a rounding apart) and no mixture of the states on either side fills it, that pressure: a
 // vapour and a liquid would form there, which a gas phase alone does not take.
@@ -719,6 +728,14 @@ bool BracketedPressure(const Stage& st, const Vessel& vessel, Solve solve, Solve
     if (jumpsAt) *jumpsAt = root->x;
     return false;
   }
+  // The sides fill the vessel at pressures a rounding apart: the mixture, its amounts held, at the
+  // pressure at which it fills it (at the side's, a trace's share of the gas a rounding off the
+  // other side's overfills it by more than the rounding).
+  const Vec n = out.n;
+  Solved settled = out;
+  PressureGuess fromTheSide{out.p};
+  auto held = [&](double p, Solved& at) { HoldAt(p, n, at); };
+  if (SecantPressure(st, vessel, held, settled, fromTheSide)) out = std::move(settled);
   const std::optional<double> mixed = Overfill(st, vessel, out, out.p);
   return mixed && std::fabs(*mixed) < kMixedVolumeSettled;
 }
@@ -1175,14 +1192,8 @@ void MoveSystem(const Stage& st, System& sys) {
 // The amounts n (per species of `at.sys`, a system of the stage) held as they are, into `at`: at the
 // task's pressure, or at the one at which they fill the vessel (its search starting at p).
 bool HeldAmounts(const Stage& st, const Vessel& vessel, const Vec& n, double p, Solved& at) {
-  auto still = [&](double pressure, Solved& out) {
-    out.sys.problem.p = out.p = pressure;
-    out.n = out.eq.n = n;
-    out.eq.status = EquilibriumStatus::Converged;
-    out.ok = true;
-  };
   if (!vessel.Held()) {
-    still(st.t.p, at);
+    HoldAt(st.t.p, n, at);
     return true;
   }
   // (The bracketing search, where the secant steps fail, solves at its pressures into a state of
@@ -1190,7 +1201,7 @@ bool HeldAmounts(const Stage& st, const Vessel& vessel, const Vec& n, double p, 
   const System sys = at.sys;
   auto inVessel = [&](double pressure, Solved& out) {
     if (&out != &at) out.sys = sys;
-    still(pressure, out);
+    HoldAt(pressure, n, out);
   };
   PressureGuess guess{p};
   return PressureForVolume(st, vessel, inVessel, at, &guess);

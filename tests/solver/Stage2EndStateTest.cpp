@@ -193,7 +193,8 @@ TaskFolder MethanolFlash() {
 }
 
 // A pure liquid beside its vapour and a trace of a gas that does not react, with a real gas: the
-// liquid, its vapour and the gas by name and amount, T, p.
+// liquid, its vapour and the gas by name and amount, T, p; and a second liquid beside its vapour
+// where one is named.
 struct LiquidBesideATrace {
   const char* liquid;
   double nLiquid, nVapour;
@@ -202,11 +203,23 @@ struct LiquidBesideATrace {
   double T, p;
   VapourModelCode gasModel;
   MixingRuleCode rule;
+  const char* secondLiquid = nullptr;
+  double nSecondLiquid = 0, nSecondVapour = 0;
 };
 TaskFolder TaskOf(const LiquidBesideATrace& c) {
   const SubstanceData liquid = test::DatabaseSample(c.liquid), gas = test::DatabaseSample(c.gas);
-  test::SolverRun run({liquid, liquid, gas}, {kCpLiquid, kCpIdealGasPolynomial, kCpIdealGasPolynomial},
-                      {{-1}, {1}, {0}}, {c.nLiquid, c.nVapour, c.nGas}, c.T, c.p, kPhaseVapour, kIsentropicIsobaric);
+  std::vector<SubstanceData> data = {liquid, liquid, gas};
+  std::vector<int> cp = {kCpLiquid, kCpIdealGasPolynomial, kCpIdealGasPolynomial};
+  std::vector<std::vector<double>> nu = {{-1}, {1}, {0}};
+  std::vector<double> n0 = {c.nLiquid, c.nVapour, c.nGas};
+  if (c.secondLiquid) {
+    const SubstanceData second = test::DatabaseSample(c.secondLiquid);
+    data.insert(data.begin() + 2, {second, second});
+    cp.insert(cp.begin() + 2, {kCpLiquid, kCpIdealGasPolynomial});
+    nu = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {0, 0}};
+    n0.insert(n0.begin() + 2, {c.nSecondLiquid, c.nSecondVapour});
+  }
+  test::SolverRun run(data, cp, nu, n0, c.T, c.p, kPhaseVapour, kIsentropicIsobaric);
   run.st.NP = 0;
   run.st.VapourModel = c.gasModel;
   run.st.MixingRule = c.rule;
@@ -229,6 +242,22 @@ const LiquidBesideATrace kMtbeBesideATrace{
 // at which the mixture fills the volume ... choose vapour and liquid as the phases").
 const LiquidBesideATrace kTolueneVesselWithATrace{"toluene", 0.069682, 0.00011,    "argon",  1.05e-23,
                                                   503.5967,  1009.236, kGasVirial, kMixLewis};
+// Water beside its vapour and benzene without its own, a trace of nitrogen, in a vessel: the
+// pressure at which the end fills it lay between two a rounding apart, and their mixture, taken at
+// the pressure of one side, overfilled it by more than a rounding for the trace's share of the gas
+// ("no end temperature at which U of the end state equals that of the start").
+const LiquidBesideATrace kWaterAndBenzeneVesselWithATrace{"water",
+                                                          4.4328727031482122,
+                                                          0.0087345390331485129,
+                                                          "nitrogen",
+                                                          2.6002029601790529e-09,
+                                                          386.2340159,
+                                                          381.8771,
+                                                          kGasVirial,
+                                                          kMixLewis,
+                                                          "benzene",
+                                                          1.8090152079086721,
+                                                          0};
 // Tert-butanol, whose rough data step with T, boiling in a vessel beside argon: the sides of the
 // step fill the vessel at pressures apart, and their mixture taken at the pressure of the side above
 // once called itself converged with a volume 8E-8 of the vessel's off.
@@ -354,6 +383,8 @@ const std::vector<EndRow>& EndRows() {
        [] { return TaskOf(kMtbeBesideATrace); },
        kIsentropicIsobaric,
        {}},
+      {"water and benzene vessel with a trace of nitrogen, virial equation, constant U and V",
+       [] { return TaskOf(kWaterAndBenzeneVesselWithATrace); }, kIsoenergeticIsochoric, BothLiquidsRemain},
       {"toluene vessel with a trace of argon, virial equation, constant S and V",
        [] { return TaskOf(kTolueneVesselWithATrace); },
        kIsentropicIsochoric,
