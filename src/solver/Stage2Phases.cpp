@@ -715,6 +715,10 @@ bool BracketedPressure(const Stage& st, const Vessel& vessel, Solve solve, Solve
   const std::optional<double> over = Overfill(st, vessel, out, root->x);
   if (over && std::fabs(*over) < kVolumeSettled) return true;
   if (!root->bracket) return false;
+  // Beside a jump the search may end on a state whose volume its equilibrium's rounding (a trace's
+  // share of the gas) settles no closer: one that fills the vessel as closely as a mixture across
+  // the jump must is taken as such a mixture would be.
+  if (over && std::fabs(*over) < kMixedVolumeSettled) return true;
   // The volume jumps at this pressure: the two states beside it, in the shares that fill the vessel
   // (the gas's volume and its room are both linear in the amounts).
   Solved low, high;

@@ -258,6 +258,22 @@ const LiquidBesideATrace kWaterAndBenzeneVesselWithATrace{"water",
                                                           "benzene",
                                                           1.8090152079086721,
                                                           0};
+// MTBE and carbon disulfide beside their vapours and a trace of nitrogen in a vessel: the search of
+// the pressure ended beside a jump of the volume on a state that fills the vessel to 3E-12, its
+// equilibrium's rounding, and took neither it nor the mixture across the jump, which holds other
+// phases ("no end temperature at which S of the end state equals that of the start").
+const LiquidBesideATrace kMtbeAndCarbonDisulfideVesselWithATrace{"methyl tert-butyl ether",
+                                                                 0.10108736422702846,
+                                                                 0.00090893158584810254,
+                                                                 "nitrogen",
+                                                                 8.4630101480431678e-07,
+                                                                 351.6398018,
+                                                                 438.4262,
+                                                                 kGasVirial,
+                                                                 kMixVanDerWaals,
+                                                                 "carbon disulfide",
+                                                                 0.077501504002217503,
+                                                                 0.0099580283384117681};
 // Tert-butanol, whose rough data step with T, boiling in a vessel beside argon: the sides of the
 // step fill the vessel at pressures apart, and their mixture taken at the pressure of the side above
 // once called itself converged with a volume 8E-8 of the vessel's off.
@@ -385,6 +401,8 @@ const std::vector<EndRow>& EndRows() {
        {}},
       {"water and benzene vessel with a trace of nitrogen, virial equation, constant U and V",
        [] { return TaskOf(kWaterAndBenzeneVesselWithATrace); }, kIsoenergeticIsochoric, BothLiquidsRemain},
+      {"MTBE and carbon disulfide vessel with a trace of nitrogen, virial equation, constant S and V",
+       [] { return TaskOf(kMtbeAndCarbonDisulfideVesselWithATrace); }, kIsentropicIsochoric, BothLiquidsRemain},
       {"toluene vessel with a trace of argon, virial equation, constant S and V",
        [] { return TaskOf(kTolueneVesselWithATrace); },
        kIsentropicIsochoric,
