@@ -19,6 +19,7 @@
 #include "OwnEndState.h"
 #include "SampleSubstances.h"
 #include "SolverRun.h"
+#include "TaskFolder.h"
 #include "calculation/SolverFiles.h"
 #include "common/Index.h"
 #include "exchange/CodeNames.h"
@@ -33,6 +34,7 @@
 #include <cstdio>
 #include <optional>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -220,8 +222,27 @@ double Feed(const std::vector<double>& n0) {
 // those that failed a check.
 struct Tally {
   int tasks = 0, answered = 0, ownEnds = 0, failures = 0;
-  int oneBranch = 0;  // the tasks whose gas leaves one equilibrium (OwnGas::OneBranch)
+  int oneBranch = 0;      // the tasks whose gas leaves one equilibrium (OwnGas::OneBranch)
+  int otherAnswered = 0;  // the runs whose procedure ended short, answered by the other's equilibrium
 };
+
+// Where NAPHTALI's procedure, asked for, ended short and NEWTON's equilibrium is the answer, the line
+// of the equilibrium names NEWTON's procedure as the one whose iterations gave it (for a mixture across
+// a step, on the side whose run it was).
+::testing::AssertionResult NamesWhoseEquilibriumWasTaken(const solverfiles::FromDl2& r) {
+  const std::string endedShort = "NAPHTALI's procedure ended short of the equilibrium";
+  const auto equilibrium = std::find_if(r.info.begin(), r.info.end(),
+                                        [](const std::string& line) { return line.starts_with("Equilibrium: "); });
+  for (const std::string& line : r.info) {
+    if (line.find(endedShort) == std::string::npos) continue;
+    const std::string side = line.starts_with("Below") ? "below \\d+ " : line.starts_with("Above") ? "above \\d+ " : "";
+    if (equilibrium == r.info.end() ||
+        !std::regex_search(*equilibrium, std::regex(side + "iterations of NEWTON's procedure")))
+      return ::testing::AssertionFailure()
+             << "\"" << line << "\" beside \"" << (equilibrium == r.info.end() ? "" : *equilibrium) << "\"";
+  }
+  return ::testing::AssertionSuccess();
+}
 
 // The result of one task by both procedures, checked; `report` prints the failures instead of
 // failing (the wider search).
@@ -262,6 +283,9 @@ void CheckTask(const Task& task, Tally& tally, bool report) {
     }
     if (const ::testing::AssertionResult holds = own.Holds(r.head); !holds)
       faults.push_back(who + ": " + holds.message());
+    if (test::InfoSays(r, "ended short of the equilibrium")) ++tally.otherAnswered;
+    if (const ::testing::AssertionResult named = NamesWhoseEquilibriumWasTaken(r); !named)
+      faults.push_back(who + ": " + named.message());
     if (ownAnswer) {
       const double dT = std::fabs(r.head.T - ownEnd->T);
       if (!(dT <= 1e-7 * ownEnd->T))
@@ -323,10 +347,27 @@ TEST(RandomEndSearch, BoilingLiquidsHoldTheirFunctionByEitherProcedure) {
   }
 }
 
+// The first seed of the wider search below.
+constexpr unsigned kFirstSeed = 5210;
+
+// A task of the wider search on which NAPHTALI's procedure, asked for, ends short of the equilibrium
+// and NEWTON's is the answer (the fifth draw of its first seed: methyl tert-butyl ether reacting at
+// constant H and p; some dozens of its 2,000 ideal-gas tasks go that way, none of the series above):
+// the line of the equilibrium names NEWTON's procedure, whose iterations gave it.
+TEST(RandomEndSearch, WhereNewtonsEquilibriumAnswersTheInformationNamesIt) {
+  constexpr int kDraw = 4;
+  std::mt19937 rng(kFirstSeed);
+  Task task;
+  for (int trial = 0; trial <= kDraw; ++trial) task = RandomTask(rng, kGasIdeal);
+  SCOPED_TRACE(task.what);
+  Tally tally;
+  CheckTask(task, tally, false);
+  EXPECT_EQ(tally.otherAnswered, 1) << "NAPHTALI now settles this task itself: pin another on which it ends short";
+}
+
 // The search over further seeds and every gas model, for a local run in an optimised build
 // (--gtest_also_run_disabled_tests): it prints the tasks that fail and counts them.
 TEST(RandomEndSearch, DISABLED_CountsOverFurtherSeeds) {
-  constexpr unsigned kFirstSeed = 5210;
   constexpr int kSeeds = 20, kTrials = 100;
   for (const VapourModelRow& model : kVapourModelRows) {
     Tally tally;
@@ -334,8 +375,10 @@ TEST(RandomEndSearch, DISABLED_CountsOverFurtherSeeds) {
       std::mt19937 rng(kFirstSeed + static_cast<unsigned>(s));
       for (int trial = 0; trial < kTrials; ++trial) CheckTask(RandomTask(rng, model.code), tally, true);
     }
-    std::printf("%s: tasks %d, both answered %d, ends of the test's own %d, failures %d\n", model.window, tally.tasks,
-                tally.answered, tally.ownEnds, tally.failures);
+    std::printf(
+        "%s: tasks %d, both answered %d, ends of the test's own %d, answered by the other procedure %d, "
+        "failures %d\n",
+        model.window, tally.tasks, tally.answered, tally.ownEnds, tally.otherAnswered, tally.failures);
   }
 }
 
