@@ -42,6 +42,12 @@ double VolumeChange(double end, double start) {
 
 namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
 
+double Amount(const Vec& n) {
+  double amount = 0;
+  for (double x : n) amount += x;
+  return amount;
+}
+
 double SafeExp(double x) {
   if (std::isnan(x)) return 0;
   if (x > kLnLargest) return 1e308;
@@ -948,8 +954,7 @@ Minimised MinimiseInVessel(const Stage2Task& t, Setup& s) {
 // False, with the code and message of the failure, when there is no end state.
 bool EndAmounts(const Stage2Task& t, Setup& s, bool given, bool independent, EndComposition& e) {
   const int N = t.substances;
-  double amount = 0;
-  for (double x : t.n0) amount += x;
+  const double amount = Amount(t.n0);
   if (given) {
     e.xi.assign(Idx(t.reactions), 0.0);
     if (t.xiGiven) e.xi = t.xi;
@@ -1090,12 +1095,6 @@ struct EndAt {
   Setup s;
   EndComposition e;
 };
-
-double Amount(const Vec& n) {
-  double amount = 0;
-  for (double x : n) amount += x;
-  return amount;
-}
 
 // The ends the search for the end temperature tries (see FindEndState): the equilibrium at each
 // temperature by the task's procedure (or the amounts at the given extents), with the start's
@@ -1290,8 +1289,7 @@ std::vector<double> LiquidVolumes(const Stage2Task& t, const Setup& s, const Vec
 void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, Stage2Result& result) {
   solverfiles::FromDl2& res = result.file;
   std::string why;
-  double amount = 0;
-  for (double x : t.n0) amount += x;
+  const double amount = Amount(t.n0);
   if (!(amount > 0)) {
     res.code = stage2::kTaskUnreadable;
     res.message = "no initial amounts";

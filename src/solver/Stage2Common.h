@@ -120,6 +120,8 @@ bool TaskAt(const Stage2Task& t, const StandardTable& table, double T, Stage2Tas
 // The same for `at`, a task TaskAt made from t (at any temperature): only what depends on the
 // temperature is written.
 bool MoveTask(const Stage2Task& t, const StandardTable& table, double T, Stage2Task& at, std::string& why);
+// The amount of substance the amounts n sum to, kmol (the feed's, for a task's n0).
+double Amount(const Vec& n);
 // The line of the information that names the end temperature found, and the message when none is.
 std::string EndTemperatureLine(const Stage2Task& t, const Stage2Output& o);
 std::string NoEndTemperature(const Stage2Task& t);

@@ -1277,9 +1277,7 @@ class PhaseEnds : public EndStates, private SettlingPath {
     return ExcessOf(*mixed);
   }
   std::optional<Settled> Settle(double w, double T) override {
-    double amount = 0;
-    for (double x : in_.t.n0) amount += x;
-    return SettleAcrossTheStep(*this, held_, amount, w, T);
+    return SettleAcrossTheStep(*this, held_, Amount(in_.t.n0), w, T);
   }
   std::unique_ptr<KeptEnd> Take(Slot slot) { return std::move(kept_[SlotIndex(slot)]); }
 
@@ -1365,8 +1363,7 @@ struct PhaseEndFound {
 PhaseEndFound FindPhaseEnd(const EndInputs& in, double target) {
   const Stage2Task& t = in.t;
   const EndCondition held = EndConditionOf(t.reactionType);
-  double amount = 0;
-  for (double x : t.n0) amount += x;
+  const double amount = Amount(t.n0);
   std::vector<PressureStart> starts = {PressureStart::Task};
   if (IsIsochoric(t.reactionType)) starts.insert(starts.begin(), PressureStart::Last);
   PhaseEndFound best;
@@ -1671,8 +1668,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
                             const UnifacInput& unifac, Stage2Result& result) {
   namespace codes = solverfiles::stage2;
   solverfiles::FromDl2& res = result.file;
-  double amount = 0;
-  for (double x : t.n0) amount += x;
+  const double amount = Amount(t.n0);
   if (!(amount > 0)) {
     res.code = codes::kTaskUnreadable;
     res.message = "no initial amounts";
